@@ -1,0 +1,62 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/image_error.h"
+
+namespace nes {
+
+// The open cartridge image: the whole file held in memory. Every offset in the
+// program is a file offset into `data`, the 16-byte header included.
+//
+// Models reach the bytes through the checked helpers below, which throw
+// nes::image_error instead of reading or writing past the end.
+class rom_t {
+public:
+    // Images above this size may be an edition of the extended series.
+    static constexpr std::size_t plain_size_limit = 665600;
+
+    rom_t(std::filesystem::path path, int vexal);
+    // An image held in memory only (already loaded; `saved` equals `data`).
+    rom_t(std::vector<std::uint8_t> bytes, int vexal, std::filesystem::path path = {});
+
+    bool load();
+    bool save();
+    bool save_as(const std::filesystem::path& other);
+
+    bool is_vexal() const { return data.size() > plain_size_limit && vexal == 1; }
+    bool is_unchanged() const { return data == saved; }
+    std::string file_name() const { return path.filename().string(); }
+
+    // ---- checked access
+    std::size_t size() const { return data.size(); }
+    bool contains(std::size_t offset, std::size_t count) const {
+        return offset <= data.size() && count <= data.size() - offset;
+    }
+    // Throws unless [offset, offset + count) lies inside the image.
+    void require(std::size_t offset, std::size_t count, const char* what = nullptr) const;
+
+    std::uint8_t byte(std::size_t offset) const;
+    void set_byte(std::size_t offset, std::uint8_t value);
+    std::span<const std::uint8_t> span(std::size_t offset, std::size_t count) const;
+    std::span<std::uint8_t> mutable_span(std::size_t offset, std::size_t count);
+    std::vector<std::uint8_t> read(std::size_t offset, std::size_t count) const;
+    void write(std::size_t offset, std::span<const std::uint8_t> bytes);
+    // A 16-bit value whose low and high bytes live in two separate tables.
+    std::uint16_t split_word(std::size_t low_offset, std::size_t high_offset) const;
+    void set_split_word(std::size_t low_offset, std::size_t high_offset, std::uint16_t value);
+    // A little-endian 16-bit value at one offset.
+    std::uint16_t word(std::size_t offset) const;
+    void set_word(std::size_t offset, std::uint16_t value);
+
+    std::filesystem::path path;
+    std::vector<std::uint8_t> data;
+    std::vector<std::uint8_t> saved;
+    int vexal = 0;
+};
+
+} // namespace nes

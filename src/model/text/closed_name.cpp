@@ -1,0 +1,43 @@
+#include "text/closed_name.h"
+
+#include "core/rom.h"
+
+namespace nes {
+
+game_text_t read_closed_name(const rom_t& rom, std::size_t offset, std::size_t record_start,
+                             const closed_name_rule_t& rule) {
+    game_text_t name;
+    std::uint8_t page = 0;
+    std::size_t pos = offset;
+    const std::size_t limit = rule.stop_at ? record_start + rule.stop_at : SIZE_MAX;
+    while (pos < limit && pos < rom.size()) {
+        const std::uint8_t c = rom.data[pos];
+        if (c == 0xFF || c > rule.page_last) break;
+        if (c >= 0xB0) {
+            if (pos + 1 >= rom.size()) break;
+            page = c;
+            name.push_back({page, rom.data[pos + 1]});
+            pos += 2;
+        } else {
+            name.push_back({page, c});
+            pos += 1;
+        }
+    }
+    return name;
+}
+
+std::vector<std::uint8_t> encode_closed_name(const game_text_t& name) {
+    std::vector<std::uint8_t> out;
+    std::uint8_t page = 0;
+    for (const auto& e : name) {
+        if (e.page != page) {
+            out.push_back(e.page);
+            page = e.page;
+        }
+        out.push_back(e.code);
+    }
+    out.push_back(0xFF);
+    return out;
+}
+
+} // namespace nes
