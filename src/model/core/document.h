@@ -1,0 +1,59 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/rom.h"
+
+// The open cartridge image and the shared models decoded from it. The main
+// window owns exactly one; editors get the image and the models they need,
+// never the document itself.
+class document_t {
+public:
+    enum class load_failure { none, image_too_short, other };
+    enum class save_result { saved, image_failed, tables_failed };
+
+    explicit document_t(std::filesystem::path config_folder = "config");
+    ~document_t();
+    document_t(const document_t&) = delete;
+    document_t& operator=(const document_t&) = delete;
+
+    // Opens and decodes a new image. Everything is built aside first and
+    // committed only when all of it succeeded: a failure leaves the previous
+    // image and every model built from it untouched.
+    bool load(const std::filesystem::path& path, int vexal);
+    load_failure last_failure() const { return failure_; }
+    const std::string& last_error() const { return error_; }
+
+    // Writes the image over its file, then the character tables under its stem.
+    save_result save();
+    // Writes the image to another file and the tables under that file's stem;
+    // the document stays bound to the file it opened.
+    save_result save_as(const std::filesystem::path& path);
+
+    bool has_image() const { return rom != nullptr; }
+    // Counts as changed while the image differs from its last saved copy, or
+    // while character tables are still waiting to be written.
+    bool is_unchanged() const { return !rom || (rom->is_unchanged() && !tables_pending_); }
+
+    // The folder name of an image's character tables: the file name cut
+    // before its last ".". A name that would leave nothing of its own (".nes",
+    // "..nes") keeps the whole file name, so its tables never land in the
+    // shared fallback folder.
+    static std::string stem_of(const std::string& file_name);
+
+    const std::filesystem::path& config_folder() const { return config_folder_; }
+
+    // ---- members, in construction order (destroyed in reverse)
+    std::unique_ptr<nes::rom_t> rom;
+
+private:
+    void require_image(const char* what) const;
+
+    std::filesystem::path config_folder_;
+    load_failure failure_ = load_failure::none;
+    std::string error_;
+    bool tables_pending_ = false;
+};
