@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -14,7 +15,12 @@ struct pc_glyph_t {
     bool drawn = false;
 
     explicit operator bool() const { return drawn; }
+    // Reads like the plain 256-value glyph the rest of the program uses.
     operator std::vector<std::uint8_t>() const { return pixels; }
+    std::size_t size() const { return pixels.size(); }
+    std::uint8_t operator[](std::size_t i) const { return pixels[i]; }
+    auto begin() const { return pixels.begin(); }
+    auto end() const { return pixels.end(); }
     friend bool operator==(const pc_glyph_t& g, const std::vector<std::uint8_t>& v) { return g.pixels == v; }
 };
 

@@ -16,6 +16,25 @@ namespace {
 // The language fontconfig gives fonts that cover the GB2312 character set.
 constexpr const char* simplified_chinese = "zh-cn";
 
+// The program's own fontconfig configuration, released at exit: the shared
+// default one is never freed, and it is also Qt's.
+class font_config_t {
+public:
+    font_config_t() : config_(FcInitLoadConfigAndFonts()) {}
+    ~font_config_t() {
+        if (config_) FcConfigDestroy(config_);
+    }
+    FcConfig* get() const { return config_; }
+
+private:
+    FcConfig* config_;
+};
+
+FcConfig* font_config() {
+    static font_config_t config;
+    return config.get();
+}
+
 // One FreeType library and the face last asked for, kept for the process:
 // a batch of glyphs asks for the same face again and again.
 class face_cache_t {
@@ -47,15 +66,16 @@ public:
 
 private:
     static bool match(const std::string& family, std::string& file, int& index) {
+        if (!font_config()) return false;
         FcPattern* pattern = FcPatternCreate();
         if (!pattern) return false;
         if (!family.empty())
             FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
         FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(simplified_chinese));
-        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcConfigSubstitute(font_config(), pattern, FcMatchPattern);
         FcDefaultSubstitute(pattern);
         FcResult result = FcResultNoMatch;
-        FcPattern* found = FcFontMatch(nullptr, pattern, &result);
+        FcPattern* found = FcFontMatch(font_config(), pattern, &result);
         FcPatternDestroy(pattern);
         if (!found) return false;
         FcChar8* path = nullptr;
@@ -124,6 +144,7 @@ pc_glyph_t render_windows_glyph(char32_t ch, const std::string& face_name, int s
 
 std::vector<std::string> list_gb2312_font_families() {
     std::set<std::string> families;
+    if (!font_config()) return {};
     FcPattern* pattern = FcPatternCreate();
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
     if (pattern && objects) {
@@ -131,7 +152,7 @@ std::vector<std::string> list_gb2312_font_families() {
         FcLangSetAdd(langs, reinterpret_cast<const FcChar8*>(simplified_chinese));
         FcPatternAddLangSet(pattern, FC_LANG, langs);
         FcLangSetDestroy(langs);
-        if (FcFontSet* set = FcFontList(nullptr, pattern, objects)) {
+        if (FcFontSet* set = FcFontList(font_config(), pattern, objects)) {
             for (int i = 0; i < set->nfont; ++i) {
                 FcChar8* name = nullptr;
                 // A family carries its names in several languages; the first
