@@ -116,6 +116,7 @@ TEST_F(GlyphSource, RendersFromTheDefaultHzk16File) {
 TEST_F(GlyphSource, EachStyleReadsItsOwnFile) {
     write("hzk16", hzk_file_text(glyph_bytes(1)));
     write("hzk16k", hzk_file_text(glyph_bytes(2)));
+    std::filesystem::create_directory(dir / "config/hzk16h");
     auto& source = nes::pc_glyph_source();
     const std::string a = "\xE5\x95\x8A";
 
@@ -125,9 +126,11 @@ TEST_F(GlyphSource, EachStyleReadsItsOwnFile) {
     EXPECT_EQ(source.render(a).pixels, nes::hzk_to_pixels(glyph_bytes(1)));
     EXPECT_TRUE(source.hzk_file_open());
 
-    source.hzk_style = 0;  // "hzk16s" is missing
-    EXPECT_FALSE(source.hzk_file_open());
-    EXPECT_FALSE(source.render(a).drawn);
+    for (int style : {0, 2}) {  // "hzk16s" is missing, "hzk16h" is a folder
+        source.hzk_style = style;
+        EXPECT_FALSE(source.hzk_file_open()) << style;
+        EXPECT_FALSE(source.render(a).drawn) << style;
+    }
 }
 
 TEST_F(GlyphSource, StoredSettingsApplyAtCreationAndBadValuesFallBack) {

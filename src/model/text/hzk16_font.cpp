@@ -31,6 +31,11 @@ pc_glyph_t read_hzk_glyph(std::istream& file, std::uint8_t first, std::uint8_t s
     return {hzk_to_pixels(bytes), true};
 }
 
+pc_glyph_t read_hzk_glyph(std::istream& file, std::string_view code) {
+    if (code.size() < 2) return {};
+    return read_hzk_glyph(file, static_cast<std::uint8_t>(code[0]), static_cast<std::uint8_t>(code[1]));
+}
+
 std::vector<std::uint8_t> hzk_to_pixels(std::span<const std::uint8_t> bytes) {
     std::vector<std::uint8_t> pixels(256, 0);
     for (std::size_t i = 0; i < 32 && i < bytes.size(); ++i) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <istream>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "text/pc_glyph.h"
@@ -14,6 +15,8 @@ namespace nes {
 // are not drawn. The stream is left cleared and at its start, so it stays
 // usable for later glyphs.
 pc_glyph_t read_hzk_glyph(std::istream& file, std::uint8_t first, std::uint8_t second);
+// The same for the first two bytes of `code`; not drawn when it has fewer.
+pc_glyph_t read_hzk_glyph(std::istream& file, std::string_view code);
 // The offset of a character in an HZK16 file, or -1 when it has none.
 long hzk_offset(std::uint8_t first, std::uint8_t second);
 // Unpacks an HZK16 character: byte 2y holds pixels 0-7 of row y, byte 2y + 1

@@ -95,7 +95,10 @@ pc_glyph_source_t::pc_glyph_source_t(std::filesystem::path base_folder)
     : base_folder_(std::move(base_folder)) {
     // The default file first, then styles 0-8.
     auto open = [&](int style) {
-        hzk_files_[style].open(base_folder_ / "config" / hzk_file_names[style], std::ios::binary);
+        auto path = base_folder_ / "config" / hzk_file_names[style];
+        std::error_code ec;
+        // A folder of that name opens but never reads; it counts as missing.
+        if (std::filesystem::is_regular_file(path, ec)) hzk_files_[style].open(path, std::ios::binary);
     };
     open(default_hzk_style);
     for (int style = 0; style < default_hzk_style; ++style) open(style);
@@ -119,8 +122,8 @@ pc_glyph_t pc_glyph_source_t::render(std::string_view ansi) {
         std::ifstream& file = hzk_file(hzk_style);
         if (!file.is_open()) return {};
         auto gbk = first_char_gbk(ansi);
-        if (!gbk || gbk->size() < 2) return {};
-        return read_hzk_glyph(file, static_cast<std::uint8_t>((*gbk)[0]), static_cast<std::uint8_t>((*gbk)[1]));
+        if (!gbk) return {};
+        return read_hzk_glyph(file, *gbk);
     }
     auto cp = first_code_point(ansi);
     if (!cp) return {};
