@@ -1,0 +1,80 @@
+#pragma once
+#include <QImage>
+#include <QPixmap>
+#include <memory>
+#include <vector>
+
+#include "core/document.h"
+#include "core/list_search.h"
+#include "framework/dialog.h"
+
+class QStackedWidget;
+class QTabBar;
+
+namespace framework {
+class report_list;
+}
+
+// The program's only top-level window: five category tabs over five lists,
+// a search box, and menu 130 opening every editor.
+class CZorvanDlg : public framework::dialog {
+    Q_OBJECT
+public:
+    enum : int {
+        IDD = 102,
+        IDC_TAB = 1000,
+        IDC_GENERAL_LIST = 1002,
+        IDC_SEARCH = 1003,
+        IDC_GOODS_LIST = 1016,
+        IDC_TALK_LIST = 1017,
+        IDC_PLOT_FIGHT_LIST = 1018,
+        IDC_PLOT_LIST = 1020,
+    };
+
+    explicit CZorvanDlg(QWidget* parent = nullptr, std::filesystem::path config_folder = "config");
+    ~CZorvanDlg() override;
+
+    document_t& document() { return *document_; }
+    framework::report_list* list(int tab) const { return lists_[static_cast<std::size_t>(tab)]; }
+    int current_tab() const;
+    const nes::list_search_t& search() const { return search_; }
+
+    // File commands.
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnFileExit();
+    // Opens an image as the Open command does once a file was chosen.
+    bool open_image(const QString& path);
+
+    void OnTcnSelchangeTab();
+    void OnEnChangeSearch();
+    void FindNext();
+    void SelectRow(framework::report_list* list, int row);
+
+    // Runs a command of menu 130 (the file commands included).
+    void run_menu_command(int id);
+
+    // The generals list, filled after every successful open.
+    void FillGeneralList();
+    // A 24x24 thumbnail of a 48x48 portrait of pixel values 0-3.
+    static QImage MakeThumbnail(const std::vector<std::uint8_t>& pixels, const QColor (&colors)[4]);
+
+protected:
+    bool OnInitDialog() override;
+    void OnClose() override;
+
+private:
+    bool save_document();
+    void show_tab(int tab);
+    void clear_lists();
+    bool fill_tab(int tab);
+    void show_load_error();
+
+    std::unique_ptr<document_t> document_;
+    QTabBar* tab_ = nullptr;
+    QStackedWidget* pages_ = nullptr;
+    std::vector<framework::report_list*> lists_;
+    nes::list_search_t search_;
+    std::vector<QPixmap> thumbnails_;
+};
