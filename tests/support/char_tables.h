@@ -1,7 +1,18 @@
 #pragma once
+#include <cstdio>
 #include <filesystem>
+#include <ostream>
 
 #include "text/text_codec.h"
+
+namespace nes {
+// Lets test failures show character codes as (page,code) in hexadecimal.
+inline void PrintTo(const char_code_t& c, std::ostream* os) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "(%02X,%02X)", c.page, c.code);
+    *os << buf;
+}
+} // namespace nes
 
 namespace zt {
 
