@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "core/rom.h"
+#include "support/char_tables.h"
+#include "text/closed_name.h"
+#include "text/fixed_text.h"
+
+namespace {
+
+using bytes_t = std::vector<std::uint8_t>;
+using nes::game_text_t;
+
+TEST(FixedText, ReadsWithinTheFieldOnly) {
+    struct {
+        const char* what;
+        bytes_t field;
+        std::size_t width;
+        game_text_t text;
+    } cases[] = {
+        {"filler reads as codes of the page", {0xB1, 0x20, 0x0A, 0x0A}, 4, {{0xB1, 0x20}, {0xB1, 0x0A}, {0xB1, 0x0A}}},
+        {"bytes past the width are not read", {0xB1, 0x20, 0x0A, 0x0A}, 2, {{0xB1, 0x20}}},
+        {"a page byte in the last byte ends the name", {0x0A, 0xB1, 0x20}, 2, {{0, 0x0A}}},
+        {"the width may exceed the span", {0xB0, 0x21, 0xB2}, 8, {{0xB0, 0x21}}},
+        {"every byte from B0 up is a page byte", {0xFF, 0x20, 0xC5, 0x10}, 4, {{0xFF, 0x20}, {0xC5, 0x10}}},
+        {"zero width", {0xB0, 0x20}, 0, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(nes::decode_fixed_text(c.field, c.width), c.text) << c.what;
+}
+
+TEST(FixedText, WritesWhatFitsAndPads) {
+    struct {
+        const char* what;
+        game_text_t text;
+        std::size_t width;
+        bytes_t field;
+    } cases[] = {
+        {"round trip of filler", {{0xB1, 0x20}, {0xB1, 0x0A}, {0xB1, 0x0A}}, 4, {0xB1, 0x20, 0x0A, 0x0A}},
+        {"second page does not fit", {{0xB0, 0x20}, {0xB1, 0x21}}, 3, {0xB0, 0x20, 0x0A}},
+        {"same page fits", {{0xB0, 0x20}, {0xB0, 0x21}}, 3, {0xB0, 0x20, 0x21}},
+        {"a long text stops at the width", {{0xB0, 0x20}, {0xB0, 0x21}, {0xB0, 0x22}}, 2, {0xB0, 0x20}},
+        {"empty text is all filler", {}, 3, {0x0A, 0x0A, 0x0A}},
+        {"a code from B0 up gets its page byte again", {{0xB2, 0x20}, {0xB2, 0xB5}}, 5, {0xB2, 0x20, 0xB2, 0xB5, 0x0A}},
+    };
+    for (const auto& c : cases) {
+        bytes_t field(c.width + 2, 0x77);
+        nes::encode_fixed_text(field, c.text, c.width);
+        bytes_t expected = c.field;
+        expected.resize(c.width + 2, 0x77);  // bytes past the width untouched
+        EXPECT_EQ(field, expected) << c.what;
+        EXPECT_EQ(nes::decode_fixed_text(field, c.width), nes::decode_fixed_text(c.field, c.width)) << c.what;
+    }
+    // A width beyond the span writes nothing past it.
+    bytes_t buffer(6, 0x77);
+    nes::encode_fixed_text(std::span<std::uint8_t>(buffer).first(3), {{0xB0, 0x20}}, 8);
+    EXPECT_EQ(buffer, (bytes_t{0xB0, 0x20, 0x0A, 0x77, 0x77, 0x77}));
+}
+
+// General names stop where the next character would begin at record byte 50
+// or later, so a page byte at byte 49 still takes its code from byte 50.
+TEST(ClosedName, GeneralNameMayEndOnByte50) {
+    bytes_t image(80, 0x30);
+    const std::size_t record = 4, name = record + 25;
+    image[record + 49] = 0xB1;
+    image[record + 50] = 0x21;
+    nes::rom_t rom(image, 0);
+    auto text = nes::read_closed_name(rom, name, record, nes::general_name_rule);
+    ASSERT_EQ(text.size(), 25u);
+    EXPECT_EQ(text[23], (nes::char_code_t{0, 0x30}));
+    EXPECT_EQ(text[24], (nes::char_code_t{0xB1, 0x21}));
+
+    image[record + 49] = 0x31;  // a plain code at byte 49 is the last one
+    nes::rom_t plain(image, 0);
+    EXPECT_EQ(nes::read_closed_name(plain, name, record, nes::general_name_rule).size(), 25u);
+}
+
+} // namespace
