@@ -30,7 +30,8 @@ std::vector<std::uint8_t> encode_closed_name(const game_text_t& name) {
     std::vector<std::uint8_t> out;
     std::uint8_t page = 0;
     for (const auto& e : name) {
-        if (e.page != page) {
+        // A page-0 element has no page byte to write; it goes out bare.
+        if (e.page != page && e.page != 0) {
             out.push_back(e.page);
             page = e.page;
         }
