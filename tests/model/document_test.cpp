@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/document.h"
+#include "support/char_tables.h"
 #include "support/image_builder.h"
 
 namespace {
@@ -17,6 +18,7 @@ TEST(Document, FailedLoadKeepsThePreviousImage) {
     zt::scoped_cwd cwd(dir.path());
     auto a = dir / "a.nes";
     zt::plain_image(0x11).write(a);
+    zt::write_char_tables(dir / "config");
     document_t doc(dir / "config");
     ASSERT_TRUE(doc.load(a, 0)) << doc.last_error();
     nes::rom_t* first = doc.rom.get();
@@ -38,6 +40,7 @@ TEST(Document, SaveWritesExactlyTheChangedByteAndAFailedSaveLosesNothing) {
     zt::temp_dir dir;
     auto a = dir / "a.nes";
     zt::plain_image(0).write(a);
+    zt::write_char_tables(dir / "config" / "a");
     document_t doc(dir / "config");
     ASSERT_TRUE(doc.load(a, 0)) << doc.last_error();
     auto before = zt::read_file(a);
@@ -51,6 +54,62 @@ TEST(Document, SaveWritesExactlyTheChangedByteAndAFailedSaveLosesNothing) {
     auto after = zt::read_file(a);
     before[0x1234] = 0x5A;
     EXPECT_EQ(after, before);
+}
+
+TEST(Document, MissingTablesOrAShortImageRefuseTheOpenAndKeepThePrevious) {
+    zt::temp_dir dir;
+    zt::write_char_tables(dir / "config");
+    zt::plain_image().write(dir / "a.nes");
+    zt::plain_image().write(dir / "b.nes");
+    zt::image_builder(0x9ACB0 - 1).write(dir / "short.nes");
+    zt::image_builder(0xA2801).write(dir / "shortvexal.nes");
+    document_t doc(dir / "config");
+    ASSERT_TRUE(doc.load(dir / "a.nes", 0)) << doc.last_error();
+    nes::rom_t* first = doc.rom.get();
+    nes::text_codec_t* codec = doc.text_codec.get();
+
+    // b has a folder of its own that lacks a file: its tables cannot be read.
+    zt::write_char_tables(dir / "config" / "b");
+    std::filesystem::remove(dir / "config" / "b" / "b5.dat");
+    EXPECT_FALSE(doc.load(dir / "b.nes", 0));
+    EXPECT_EQ(doc.last_error(), "open type_mapping file error: " + (dir / "config" / "b" / "b5.dat").string());
+    EXPECT_EQ(doc.rom.get(), first);
+    EXPECT_EQ(doc.text_codec.get(), codec);
+
+    EXPECT_FALSE(doc.load(dir / "short.nes", 0));
+    EXPECT_EQ(doc.last_failure(), document_t::load_failure::image_too_short);
+    // A large file answered as an extended edition needs the extended fonts.
+    EXPECT_FALSE(doc.load(dir / "shortvexal.nes", 1));
+    EXPECT_EQ(doc.last_failure(), document_t::load_failure::image_too_short);
+    EXPECT_TRUE(doc.load(dir / "shortvexal.nes", 0)) << doc.last_error();
+    EXPECT_NE(doc.rom.get(), first);
+
+}
+
+TEST(Document, SaveWritesTheTablesUnderTheStemAndRetriesThemAfterAFailure) {
+    zt::temp_dir dir;
+    zt::write_char_tables(dir / "config");
+    zt::plain_image().write(dir / "game.v1.nes");
+    document_t doc(dir / "config");
+    ASSERT_TRUE(doc.load(dir / "game.v1.nes", 0)) << doc.last_error();
+
+    // A file stands where the image's table folder would go.
+    zt::write_text_file(dir / "config" / "game.v1", "in the way");
+    doc.rom->data[0x20] = 1;
+    EXPECT_EQ(doc.save(), document_t::save_result::tables_failed);
+    EXPECT_EQ(zt::read_file(dir / "game.v1.nes")[0x20], 1);  // the image itself was written
+    EXPECT_FALSE(doc.is_unchanged());                         // but the tables still wait
+
+    std::filesystem::remove(dir / "config" / "game.v1");
+    EXPECT_EQ(doc.save(), document_t::save_result::saved);
+    EXPECT_TRUE(doc.is_unchanged());
+    int files = 0;
+    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir / "config" / "game.v1")) ++files;
+    EXPECT_EQ(files, 18);
+
+    EXPECT_EQ(doc.save_as(dir / "copy.nes"), document_t::save_result::saved);
+    EXPECT_TRUE(std::filesystem::exists(dir / "config" / "copy" / "name2.dat"));
+    EXPECT_EQ(doc.rom->path, dir / "game.v1.nes");
 }
 
 } // namespace

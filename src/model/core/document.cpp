@@ -7,6 +7,9 @@ namespace {
 // Everything a load builds before it commits.
 struct load_set_t {
     std::unique_ptr<nes::rom_t> rom;
+    std::unique_ptr<nes::text_codec_t> text_codec;
+    std::unique_ptr<nes::glyph_font_t> talk_font;
+    std::unique_ptr<nes::glyph_font_t> fight_font;
 };
 
 } // namespace
@@ -29,8 +32,13 @@ bool document_t::load(const std::filesystem::path& path, int vexal) {
     try {
         next.rom = std::make_unique<nes::rom_t>(path, vexal);
         next.rom->load();
-        const std::string stem = stem_of(next.rom->file_name());
-        (void)stem;
+        const nes::rom_t& image = *next.rom;
+        next.text_codec = std::make_unique<nes::text_codec_t>(stem_of(image.file_name()), image.is_vexal(),
+                                                              config_folder_);
+        next.talk_font = std::make_unique<nes::glyph_font_t>();
+        next.talk_font->load_talk(image);
+        next.fight_font = std::make_unique<nes::glyph_font_t>();
+        next.fight_font->load_battle(image);
     } catch (const nes::image_error& e) {
         failure_ = load_failure::image_too_short;
         error_ = e.what();
@@ -44,6 +52,9 @@ bool document_t::load(const std::filesystem::path& path, int vexal) {
     // Commit. Models of the previous image die before the image itself.
     std::unique_ptr<nes::rom_t> previous = std::move(rom);
     rom = std::move(next.rom);
+    text_codec = std::move(next.text_codec);
+    talk_font = std::move(next.talk_font);
+    fight_font = std::move(next.fight_font);
     tables_pending_ = false;
     previous.reset();
     return true;
@@ -52,13 +63,25 @@ bool document_t::load(const std::filesystem::path& path, int vexal) {
 document_t::save_result document_t::save() {
     require_image("save");
     if (!rom->save()) return save_result::image_failed;
-    tables_pending_ = false;
-    return save_result::saved;
+    return save_tables(stem_of(rom->file_name()));
 }
 
 document_t::save_result document_t::save_as(const std::filesystem::path& path) {
     require_image("save_as");
     if (!rom->save_as(path)) return save_result::image_failed;
+    return save_tables(stem_of(path.filename().string()));
+}
+
+document_t::save_result document_t::save_tables(const std::string& stem) {
+    // The image is already written; until the tables are too, the close check
+    // still counts the document as changed and the next save tries again.
+    tables_pending_ = true;
+    try {
+        text_codec->save(stem);
+    } catch (const std::exception& e) {
+        error_ = e.what();
+        return save_result::tables_failed;
+    }
     tables_pending_ = false;
     return save_result::saved;
 }

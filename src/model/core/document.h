@@ -6,6 +6,8 @@
 #include <string>
 
 #include "core/rom.h"
+#include "text/glyph_font.h"
+#include "text/text_codec.h"
 
 // The open cartridge image and the shared models decoded from it. The main
 // window owns exactly one; editors get the image and the models they need,
@@ -48,9 +50,13 @@ public:
 
     // ---- members, in construction order (destroyed in reverse)
     std::unique_ptr<nes::rom_t> rom;
+    std::unique_ptr<nes::text_codec_t> text_codec;
+    std::unique_ptr<nes::glyph_font_t> talk_font;
+    std::unique_ptr<nes::glyph_font_t> fight_font;
 
 private:
     void require_image(const char* what) const;
+    save_result save_tables(const std::string& stem);
 
     std::filesystem::path config_folder_;
     load_failure failure_ = load_failure::none;
