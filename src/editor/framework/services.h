@@ -1,7 +1,9 @@
 #pragma once
+#include <QPoint>
 #include <QString>
 #include <functional>
 
+class QMenu;
 class QWidget;
 
 namespace framework {
@@ -43,6 +45,11 @@ public:
 
     // Runs a dialog modally; returns what it ended with.
     virtual int run_modal(dialog& d) = 0;
+
+    // Shows a context menu built by the framework (every action carries its
+    // command id as data); returns the chosen command id, or 0 when the menu
+    // was dismissed. The default runs the menu with Qt.
+    virtual int popup_menu(QWidget* owner, QMenu& menu, const QPoint& global_pos);
 
     static QString app_title() { return QStringLiteral("Zorvan"); }
 };

@@ -1,0 +1,46 @@
+#pragma once
+#include <QComboBox>
+#include <functional>
+
+namespace framework {
+
+// A drop-down list of codes: filled in code order by appending, item data =
+// code, selected by item data (never by text: names repeat). Filling and
+// selecting from code fire nothing; `picked` reports the user's choices only.
+class code_combo : public QComboBox {
+    Q_OBJECT
+public:
+    explicit code_combo(QWidget* parent = nullptr);
+
+    // "%02X".
+    void add_code(int code);
+    // "%02X %s".
+    void add_code(int code, const QString& name);
+    // Any text; the data is the code.
+    void add_item(const QString& text, int code);
+    // Codes first..last, "%02X".
+    void fill_codes(int first, int last);
+    // Codes first..last, "%02X %s" with the callback's name of each code.
+    void fill(int first, int last, const std::function<QString(int)>& name_of);
+    // Empties the list (placeholder included).
+    void remove_all();
+
+    // Selects the item whose data is `code`; with none, nothing is selected
+    // and false is returned.
+    bool select_code(int code);
+    // Selects `value`'s item, or shows the raw value as a placeholder item
+    // "%02X" so that a value no item names is kept as it is.
+    void show_value(int value);
+    // The data of the selected item, or `none` when nothing is selected.
+    int code(int none = -1) const;
+    // True while the placeholder is the selection (the user has not picked).
+    bool placeholder_selected() const;
+
+signals:
+    void picked(int code);
+
+private:
+    void drop_placeholder();
+};
+
+} // namespace framework

@@ -1,0 +1,73 @@
+#pragma once
+#include <QString>
+#include <concepts>
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace framework {
+
+class dialog;
+
+// Moves values between a dialog's members and its controls, in the direction
+// UpdateData asked for. Saving stops at the first field that refuses its text:
+// the range message is shown, that field gets the focus, its member keeps its
+// value, and UpdateData returns false. Loading never fires the controls'
+// change signals.
+class data_exchange {
+public:
+    data_exchange(dialog& owner, bool save);
+
+    bool saving() const { return save_; }
+    bool failed() const { return failed_; }
+
+    // Decimal integer in an edit box, refused outside [min, max].
+    template <std::integral T>
+        requires(!std::same_as<T, bool>)
+    void number(int id, T& value, long long min = std::numeric_limits<T>::min(),
+                long long max = static_cast<long long>(std::numeric_limits<T>::max())) {
+        long long v = static_cast<long long>(value);
+        if (integer(id, v, min, max)) value = static_cast<T>(v);
+    }
+    void byte(int id, std::uint8_t& value, int min = 0, int max = 0xFF) { number(id, value, min, max); }
+    void word(int id, std::uint16_t& value, int min = 0, int max = 0xFFFF) { number(id, value, min, max); }
+
+    // A fraction shown with a fixed number of decimals ("%.2f"), refused outside [min, max].
+    void real(int id, double& value, int decimals, double min, double max);
+
+    // Text of an edit box (one or several lines) or a static text.
+    void text(int id, QString& value);
+    void text(int id, std::string& utf8);
+
+    void check(int id, bool& value);
+    // The index of the checked button among `ids`, -1 for none.
+    void radio(std::initializer_list<int> ids, int& index);
+    // A combo's selection by item data (codes); saving leaves the member alone
+    // while nothing is selected. A code_combo shows a placeholder for a value
+    // that no item has.
+    template <std::integral T>
+    void combo_data(int id, T& code) {
+        long long v = static_cast<long long>(code);
+        if (combo_code(id, v)) code = static_cast<T>(v);
+    }
+    // A combo's selection by position; -1 for none.
+    void combo_index(int id, int& index);
+    // A slider's or up-down's position.
+    void position(int id, int& value);
+
+private:
+    bool integer(int id, long long& value, long long min, long long max);
+    bool combo_code(int id, long long& code);
+    void refuse(QWidget* field, const QString& message);
+    bool active() const { return !failed_; }
+
+    dialog& owner_;
+    bool save_;
+    bool failed_ = false;
+};
+
+} // namespace framework
