@@ -24,6 +24,9 @@ public:
     // back. Throws nes::image_error when the words lie past the image.
     map_layout_t(const rom_t& image, std::size_t first, std::size_t last, std::uint8_t first_column,
                  std::uint8_t first_row, std::uint8_t width, std::uint8_t height);
+    map_layout_t(const rom_t* image, std::size_t first, std::size_t last, std::uint8_t first_column,
+                 std::uint8_t first_row, std::uint8_t width, std::uint8_t height)
+        : map_layout_t(*image, first, last, first_column, first_row, width, height) {}
 
     std::size_t size() const { return words.size(); }
 
