@@ -37,6 +37,7 @@ zt::image_builder fixture() {
     pointers[5] = pointers[6] = 0xC500;  // one shared set of 3 palettes
     pointers[7] = 0xFFF8;  // runs into the end of the bank without an end marker
     pointers[8] = 0xC210;  // starts on set 2's end marker
+    pointers[10] = 0xBF3B;  // the portrait colours, read as a set
     b.split_pointers(palette_store_t::set_low_table, palette_store_t::set_high_table, pointers);
 
     b.poke(bank + 0xC000, {0x3A, 0x01, 0x02, 0x03, 0x04, 0xFF});
@@ -172,6 +173,13 @@ TEST(PaletteStore, SetsSharingBytesReadThemAgainAfterAWrite) {
     store.set_palette_set(6, {g});
     EXPECT_EQ(rom.read(bank + 0xC500, 4), (std::vector<std::uint8_t>{0x30, 0x02, 0x03, 0x04}));
     EXPECT_EQ(store.palette_sets.at(5)[0][0], 0x30);
+
+    // Bytes shared with the portrait colours show a change made through either.
+    EXPECT_EQ(store.palette_count(10), 1u);
+    store.set_portrait_colors(0x01020304);
+    EXPECT_EQ(store.palette_sets.at(10)[0][0], 0x04);
+    store.set_palette_set(10, {group_of(0x21)});
+    EXPECT_EQ(store.portrait_colors, 0x24232221u);
 }
 
 TEST(PaletteStore, SpritePalettesExistForFourKeysOnly) {

@@ -38,6 +38,10 @@ palette_store_t::palette_store_t(rom_t* rom) : image(rom) {
     if (!image) throw std::invalid_argument("palette store without an image");
     // The pointer tables, sprite palettes and portrait colours, all at once.
     image->require(set_low_table, portrait_colors_offset + 4 - set_low_table, "palette tables");
+    reload();
+}
+
+void palette_store_t::reload() {
     for (std::size_t i = 0; i < set_count; ++i) read_set(i);
     portrait_colors = read_four(*image, portrait_colors_offset);
     for (std::size_t k = 0; k < sprite_keys.size(); ++k)
@@ -93,12 +97,12 @@ void palette_store_t::set_sprite_palette(int key, std::uint32_t colors) {
     if (slot == sprite_keys.end()) return;
     auto k = static_cast<std::size_t>(slot - sprite_keys.begin());
     write_four(*image, sprite_palette_offset + 4 * k, colors);
-    sprite_palettes_[*slot] = colors;
+    reload();
 }
 
 void palette_store_t::set_portrait_colors(std::uint32_t colors) {
     write_four(*image, portrait_colors_offset, colors);
-    portrait_colors = colors;
+    reload();
 }
 
 const std::vector<palette_group_t>& palette_store_t::get_palette_set(int set) const {
@@ -139,13 +143,7 @@ void palette_store_t::set_palette_set(int set, const std::vector<palette_group_t
         }
     }
 
-    // Sets that share these bytes (this one included) read them again, so no
-    // copy in memory goes stale and a later write cannot revert this one.
-    const std::size_t lo = written.start, hi = written.start + 4 * palettes;
-    for (std::size_t i = 0; i < set_count; ++i) {
-        const extent_t& e = extents_[i];
-        if (e.start < hi && lo < e.end()) read_set(i);
-    }
+    reload();
 }
 
 } // namespace nes

@@ -47,7 +47,7 @@ public:
     palette_group_t get_palette_group(int set, std::size_t group = 0) const;
     // Writes the leading palettes given over the set's own bytes: at most its
     // own palette count, never its terminating byte nor what follows; groups
-    // not given keep their bytes. Every set sharing the bytes is read again.
+    // not given keep their bytes. Every set sharing the bytes shows the change.
     void set_palette_set(int set, const std::vector<palette_group_t>& groups);
 
     // How many palettes the set holds, and where its bytes begin.
@@ -69,6 +69,11 @@ private:
         std::size_t end() const { return start + 4 * palettes; }
     };
 
+    // Reads every palette again after a write. Sets may share bytes with each
+    // other (and, in a foreign image, with the tables), so rereading all of
+    // them keeps every copy in memory equal to the image: a later write of a
+    // stale copy could otherwise revert an earlier edit.
+    void reload();
     void read_set(std::size_t set);
     // A byte whose change would end a set early or remove a set's end.
     bool keeps_set_shape(std::size_t offset, std::uint8_t value) const;
