@@ -91,6 +91,36 @@ TEST(HeroTable, PackedTableDecodesAndSavesUnchanged) {
     }
 }
 
+TEST(HeroTable, RecordOutsideTheImageAndTheBattleNameBytes) {
+    auto fixed = zt::sample_hero_fixed(3);
+    fixed[21] = 0x95;  // bank 9, row 5: tables 2, 1, 2
+    fixed[22] = 0x31;
+    fixed[23] = 0xFF;  // no second character
+    fixed[24] = 0x33;
+    const bytes_t name{0xB1, 0x20, 0x21};
+    const auto record = zt::hero_record(fixed, name);
+
+    nes::hero_t hero;
+    hero.decode(true, record, 3);
+    EXPECT_EQ(hero.name, text({{0xB1, 0x20}, {0xB1, 0x21}}));
+    EXPECT_EQ(hero.battle_name_bytes(), (nes::battle_name_t{2, 0x33, 0, 0, 2, 0x31}));
+    bytes_t out(record.size());
+    EXPECT_EQ(hero.encode(true, out), record.size());
+    EXPECT_EQ(out, record);
+
+    // The codec's six bytes go back in, a missing character included.
+    hero.set_battle_name({1, 0x07, 0, 0, 2, 0x05});
+    hero.encode(true, out);
+    EXPECT_EQ(out[21], 0x94);  // tables 2, (1), 1: row 4
+    EXPECT_EQ(out[22], 0x05);
+    EXPECT_EQ(out[23], 0xFF);
+    EXPECT_EQ(out[24], 0x07);
+
+    bytes_t small(record.size() - 1);
+    EXPECT_THROW(hero.encode(true, small), nes::image_error);
+    EXPECT_THROW(hero.decode(true, std::span(record).first(24), 3), nes::image_error);
+}
+
 TEST(HeroTable, ReferencesOfACopiedGeneralReachTheImage) {
     zt::hero_table_plan plan;
     auto rom = planted_rom(false, plan);

@@ -27,7 +27,17 @@ constexpr std::size_t first_byte20_skill = 5;
 } // namespace
 
 void hero_t::decode(bool vexal, const rom_t& rom, std::size_t offset, std::uint8_t number) {
-    const auto r = rom.span(offset, fixed_size);
+    decode_fixed(vexal, rom.span(offset, fixed_size), number);
+    decode_name(rom, offset);
+}
+
+void hero_t::decode(bool vexal, std::span<const std::uint8_t> record, std::uint8_t number) {
+    if (record.size() < fixed_size) throw image_error("general record shorter than its fixed bytes");
+    decode_fixed(vexal, record, number);
+    decode_name(record);
+}
+
+void hero_t::decode_fixed(bool vexal, std::span<const std::uint8_t> r, std::uint8_t number) {
     id = number;
     palette = r[0] & 0x0F;
     chapter = r[0] >> 4;
@@ -49,7 +59,6 @@ void hero_t::decode(bool vexal, const rom_t& rom, std::size_t offset, std::uint8
     std::copy_n(r.begin() + 14, strips.size(), strips.begin());
     decode_portrait_banks(vexal, r);
     decode_battle_name(r);
-    decode_name(rom, offset);
     decode_skills(vexal, r);
 }
 
@@ -81,6 +90,13 @@ std::vector<std::uint8_t> hero_t::record(bool vexal) const {
 std::size_t hero_t::encode(bool vexal, rom_t& rom, std::size_t offset) const {
     const auto bytes = record(vexal);
     rom.write(offset, bytes);
+    return bytes.size();
+}
+
+std::size_t hero_t::encode(bool vexal, std::span<std::uint8_t> destination) const {
+    const auto bytes = record(vexal);
+    if (destination.size() < bytes.size()) throw image_error("general record does not fit its destination");
+    std::copy(bytes.begin(), bytes.end(), destination.begin());
     return bytes.size();
 }
 
@@ -168,6 +184,12 @@ void hero_t::encode_battle_name(std::span<std::uint8_t> record) const {
 
 void hero_t::decode_name(const rom_t& rom, std::size_t offset) {
     name = read_closed_name(rom, offset + fixed_size, offset, general_name_rule);
+}
+
+void hero_t::decode_name(std::span<const std::uint8_t> record) {
+    // The shared reader works on an image; a record alone is one.
+    const rom_t bytes(std::vector<std::uint8_t>(record.begin(), record.end()), 0);
+    name = read_closed_name(bytes, fixed_size, 0, general_name_rule);
 }
 
 std::size_t hero_t::encode_name(std::vector<std::uint8_t>& record) const {

@@ -59,8 +59,13 @@ public:
 
     // Decodes the record at `offset` of the image. References are not touched.
     void decode(bool vexal, const rom_t& rom, std::size_t offset, std::uint8_t number);
+    // The same from a record held elsewhere; the name ends with the bytes.
+    // Throws nes::image_error for fewer than 25 bytes.
+    void decode(bool vexal, std::span<const std::uint8_t> record, std::uint8_t number);
     // Writes the record at `offset`; returns its length (25 + name bytes + 1).
     std::size_t encode(bool vexal, rom_t& rom, std::size_t offset) const;
+    // The same into a buffer; throws nes::image_error when it is too small.
+    std::size_t encode(bool vexal, std::span<std::uint8_t> destination) const;
     // The record's bytes as `encode` writes them.
     std::vector<std::uint8_t> record(bool vexal) const;
     std::size_t record_length() const;
@@ -85,6 +90,7 @@ public:
     void decode_battle_name(std::span<const std::uint8_t> record);
     // The name reader needs the image: the name ends where the image does.
     void decode_name(const rom_t& rom, std::size_t offset);
+    void decode_name(std::span<const std::uint8_t> record);
     void decode_skills(bool vexal, std::span<const std::uint8_t> record);
     void encode_portrait_banks(bool vexal, std::span<std::uint8_t> record) const;
     void encode_battle_name(std::span<std::uint8_t> record) const;
@@ -92,6 +98,9 @@ public:
     // returns the name's length including its closing 0xFF.
     std::size_t encode_name(std::vector<std::uint8_t>& record) const;
     void encode_skills(bool vexal, std::span<std::uint8_t> record) const;
+
+private:
+    void decode_fixed(bool vexal, std::span<const std::uint8_t> record, std::uint8_t number);
 };
 
 } // namespace nes
