@@ -112,4 +112,25 @@ TEST(Document, SaveWritesTheTablesUnderTheStemAndRetriesThemAfterAFailure) {
     EXPECT_EQ(doc.rom->path, dir / "game.v1.nes");
 }
 
+TEST(Document, ASecondLoadDropsTheOnDemandMembers) {
+    zt::temp_dir dir;
+    zt::write_char_tables(dir / "config");
+    zt::plain_image().write(dir / "a.nes");
+    zt::plain_image().write(dir / "b.nes");
+    document_t doc(dir / "config");
+    EXPECT_THROW(doc.ensure_map_layouts(), std::logic_error);  // no image: a programming error
+    ASSERT_TRUE(doc.load(dir / "a.nes", 0)) << doc.last_error();
+    doc.ensure_map_layouts();
+    ASSERT_NE(doc.map_layouts, nullptr);
+    EXPECT_EQ(doc.map_layouts->image, doc.rom.get());
+
+    ASSERT_TRUE(doc.load(dir / "b.nes", 0)) << doc.last_error();
+    EXPECT_EQ(doc.map_layouts, nullptr);
+    ASSERT_NE(doc.heroes, nullptr);
+    EXPECT_EQ(doc.heroes->rom, doc.rom.get());
+    EXPECT_EQ(doc.palettes->image, doc.rom.get());
+    doc.ensure_map_layouts();
+    EXPECT_EQ(doc.map_layouts->image, doc.rom.get());
+}
+
 } // namespace

@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/ansi_text.h"
+#include "core/name_tables.h"
 #include "framework/report_list.h"
 #include "mainwnd/main_commands.h"
 #include "mainwnd/main_menu.h"
@@ -25,6 +27,11 @@ constexpr const char* rom_filter = "ROM File(*.nes)|*.nes||";
 constexpr const char* fatal_caption = "严重错误";
 
 QString qs(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// Game text in the lists: decoded to UTF-8 and shown as it stands.
+QString game_text(const nes::text_codec_t& codec, const nes::game_text_t& text) {
+    return QString::fromStdString(nes::utf8_to_ansi(codec.decode(text)));
+}
 
 struct tab_def {
     int list_id;
@@ -148,6 +155,7 @@ void CZorvanDlg::FindNext() {
     auto* list = lists_[static_cast<std::size_t>(tab)];
     std::optional<std::uint32_t> row;
     switch (tab) {
+    case 0: row = search_.find_next_entry(general_names()); break;
     case 3: row = search_.find_next_number(); break;
     default: return;  // the tab's model is not there
     }
@@ -261,7 +269,34 @@ void CZorvanDlg::run_menu_command(int id) {
 
 // ---------------------------------------------------------------- generals
 
-void CZorvanDlg::FillGeneralList() {}
+std::vector<std::string> CZorvanDlg::general_names() const {
+    std::vector<std::string> names;
+    if (!document_->heroes) return names;
+    for (const auto& [g, hero] : *document_->heroes) names.push_back(document_->text_codec->decode(hero.name));
+    return names;
+}
+
+QStringList CZorvanDlg::general_row(std::uint8_t g) const {
+    const nes::hero_t& hero = (*document_->heroes)[g];
+    QString name = game_text(*document_->text_codec, hero.name);
+    return {QString::asprintf("%02X", g),
+            name,
+            QString::number(hero.force),
+            QString::number(hero.intelligence),
+            QString::number(hero.speed),
+            QString::number(hero.chapter),
+            QString::fromStdString(nes::format_skills(hero.skills))};
+}
+
+void CZorvanDlg::FillGeneralList() {
+    auto* list = lists_[0];
+    list->remove_all();
+    thumbnails_.clear();
+    if (!document_->heroes) return;
+    // The critical-hit mark and the portrait thumbnails join the rows here
+    // once their tables are part of the program.
+    for (const auto& [g, hero] : *document_->heroes) list->add_row(g, general_row(g));
+}
 
 QImage CZorvanDlg::MakeThumbnail(const std::vector<std::uint8_t>& pixels, const QColor (&colors)[4]) {
     QImage big(48, 48, QImage::Format_RGB32);

@@ -70,6 +70,8 @@ private:
     void clear_lists();
     bool fill_tab(int tab);
     void show_load_error();
+    std::vector<std::string> general_names() const;
+    QStringList general_row(std::uint8_t g) const;
 
     std::unique_ptr<document_t> document_;
     QTabBar* tab_ = nullptr;

@@ -8,8 +8,10 @@ namespace {
 struct load_set_t {
     std::unique_ptr<nes::rom_t> rom;
     std::unique_ptr<nes::text_codec_t> text_codec;
+    std::unique_ptr<nes::hero_table_t> heroes;
     std::unique_ptr<nes::glyph_font_t> talk_font;
     std::unique_ptr<nes::glyph_font_t> fight_font;
+    std::unique_ptr<nes::palette_store_t> palettes;
 };
 
 } // namespace
@@ -32,13 +34,15 @@ bool document_t::load(const std::filesystem::path& path, int vexal) {
     try {
         next.rom = std::make_unique<nes::rom_t>(path, vexal);
         next.rom->load();
-        const nes::rom_t& image = *next.rom;
+        nes::rom_t& image = *next.rom;
         next.text_codec = std::make_unique<nes::text_codec_t>(stem_of(image.file_name()), image.is_vexal(),
                                                               config_folder_);
+        next.heroes = std::make_unique<nes::hero_table_t>(image);
         next.talk_font = std::make_unique<nes::glyph_font_t>();
         next.talk_font->load_talk(image);
         next.fight_font = std::make_unique<nes::glyph_font_t>();
         next.fight_font->load_battle(image);
+        next.palettes = std::make_unique<nes::palette_store_t>(image);
     } catch (const nes::image_error& e) {
         failure_ = load_failure::image_too_short;
         error_ = e.what();
@@ -49,12 +53,16 @@ bool document_t::load(const std::filesystem::path& path, int vexal) {
         return false;
     }
 
-    // Commit. Models of the previous image die before the image itself.
+    // Commit. Members built on demand go first; the models of the previous
+    // image die before the image itself.
+    map_layouts.reset();
     std::unique_ptr<nes::rom_t> previous = std::move(rom);
     rom = std::move(next.rom);
     text_codec = std::move(next.text_codec);
+    heroes = std::move(next.heroes);
     talk_font = std::move(next.talk_font);
     fight_font = std::move(next.fight_font);
+    palettes = std::move(next.palettes);
     tables_pending_ = false;
     previous.reset();
     return true;
@@ -84,6 +92,21 @@ document_t::save_result document_t::save_tables(const std::string& stem) {
     }
     tables_pending_ = false;
     return save_result::saved;
+}
+
+void document_t::ensure_heroes() {
+    require_image("ensure_heroes");
+    if (!heroes) heroes = std::make_unique<nes::hero_table_t>(*rom);
+}
+
+void document_t::ensure_palettes() {
+    require_image("ensure_palettes");
+    if (!palettes) palettes = std::make_unique<nes::palette_store_t>(*rom);
+}
+
+void document_t::ensure_map_layouts() {
+    require_image("ensure_map_layouts");
+    if (!map_layouts) map_layouts = std::make_unique<nes::map_layouts_t>(*rom);
 }
 
 void document_t::require_image(const char* what) const {

@@ -5,7 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "core/palette_store.h"
 #include "core/rom.h"
+#include "records/hero_table.h"
+#include "world/map_layouts.h"
 #include "text/glyph_font.h"
 #include "text/text_codec.h"
 
@@ -36,6 +39,12 @@ public:
     save_result save_as(const std::filesystem::path& path);
 
     bool has_image() const { return rom != nullptr; }
+
+    // Build a member from the current image when it does not exist yet.
+    // Only meaningful while an image is open; without one they throw.
+    void ensure_heroes();
+    void ensure_palettes();
+    void ensure_map_layouts();
     // Counts as changed while the image differs from its last saved copy, or
     // while character tables are still waiting to be written.
     bool is_unchanged() const { return !rom || (rom->is_unchanged() && !tables_pending_); }
@@ -51,8 +60,11 @@ public:
     // ---- members, in construction order (destroyed in reverse)
     std::unique_ptr<nes::rom_t> rom;
     std::unique_ptr<nes::text_codec_t> text_codec;
+    std::unique_ptr<nes::hero_table_t> heroes;
     std::unique_ptr<nes::glyph_font_t> talk_font;
     std::unique_ptr<nes::glyph_font_t> fight_font;
+    std::unique_ptr<nes::palette_store_t> palettes;
+    std::unique_ptr<nes::map_layouts_t> map_layouts;
 
 private:
     void require_image(const char* what) const;
