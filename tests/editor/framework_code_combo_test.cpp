@@ -1,0 +1,58 @@
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+#include "framework/code_combo.h"
+#include "test_input.h"
+
+namespace {
+QString name_of(int code) {
+    static const char* names[] = {"平地", "森林", "山地", "森林"};  // names repeat
+    return QString::fromUtf8(names[code]);
+}
+} // namespace
+
+TEST(framework_code_combo, fills_in_code_order_and_selects_by_data_silently) {
+    framework::code_combo c;
+    int picks = 0, changes = 0;
+    QObject::connect(&c, &framework::code_combo::picked, [&] { ++picks; });
+    QObject::connect(&c, &QComboBox::currentIndexChanged, [&] { ++changes; });
+    c.fill(0, 3, name_of);
+    c.fill_codes(0x10, 0x11);
+    ASSERT_EQ(c.count(), 6);
+    EXPECT_EQ(c.itemText(0), QStringLiteral("00 平地"));
+    EXPECT_EQ(c.itemText(3), QStringLiteral("03 森林"));
+    EXPECT_EQ(c.itemText(5), QStringLiteral("11"));
+    EXPECT_EQ(c.itemData(5).toInt(), 0x11);
+    EXPECT_TRUE(c.select_code(3));  // the second "森林", not the first
+    EXPECT_EQ(c.currentIndex(), 3);
+    EXPECT_EQ(c.code(), 3);
+    EXPECT_FALSE(c.select_code(0x40));
+    EXPECT_EQ(c.currentIndex(), -1);
+    EXPECT_EQ(c.code(), -1);
+    EXPECT_EQ(picks, 0);
+    EXPECT_EQ(changes, 0);
+}
+
+TEST(framework_code_combo, an_unknown_value_shows_a_placeholder_until_the_user_picks) {
+    framework::code_combo c;
+    c.fill_codes(0, 0x0A);
+    c.show_value(0x0C);
+    EXPECT_EQ(c.currentText(), QStringLiteral("0C"));
+    EXPECT_EQ(c.code(), 0x0C);  // kept as it is
+    EXPECT_TRUE(c.placeholder_selected());
+    // Showing a value that has an item drops the placeholder again.
+    c.show_value(2);
+    EXPECT_EQ(c.count(), 11);
+    EXPECT_FALSE(c.placeholder_selected());
+}
+
+TEST(framework_code_combo, the_user_pick_reports_the_code) {
+    framework::code_combo c;
+    c.fill_codes(0x20, 0x2F);
+    c.select_code(0x22);
+    std::vector<int> picks;
+    QObject::connect(&c, &framework::code_combo::picked, [&](int code) { picks.push_back(code); });
+    zt::key(&c, Qt::Key_Down);  // the keyboard on the closed list picks too
+    EXPECT_EQ(picks, std::vector<int>{0x23});
+    EXPECT_EQ(c.code(), 0x23);
+}
