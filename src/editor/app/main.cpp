@@ -1,6 +1,9 @@
 #include <QApplication>
 
+#include "app/zorvan_app.h"
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+    CZorvanApp zorvan;
+    return zorvan.InitInstance();
 }

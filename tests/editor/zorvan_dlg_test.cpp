@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTabBar>
+
+#include "framework/report_list.h"
+#include "mainwnd/main_commands.h"
+#include "mainwnd/main_menu.h"
+#include "mainwnd/zorvan_dlg.h"
+#include "scripted_services.h"
+#include "support/char_tables.h"
+#include "support/hero_records.h"
+#include "support/image_builder.h"
+
+namespace {
+
+using framework::IDNO;
+using framework::IDYES;
+
+QString q(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+
+// A temporary working folder with tables and a plain image whose generals
+// 0, 1 and 2 are 张飞, 张辽 and 关羽.
+struct main_window_fixture : ::testing::Test {
+    zt::temp_dir dir;
+    std::filesystem::path image = dir / "game.nes";
+
+    void SetUp() override {
+        zt::write_char_tables(dir / "config");
+        write_image(image);
+    }
+    void write_image(const std::filesystem::path& p, std::size_t size = zt::plain_image_size) {
+        zt::image_builder b(size, 0xFF);
+        zt::hero_table_plan plan;
+        plan.names = {{0, {0xB0, 0x10, 0x11}}, {1, {0xB0, 0x10, 0x12}}, {2, {0xB0, 0x13, 0x14}}};
+        zt::plant_hero_table(b, plan);
+        b.write(p);
+    }
+    std::unique_ptr<CZorvanDlg> open_window() {
+        auto w = std::make_unique<CZorvanDlg>(nullptr, dir / "config");
+        w->init_for_test();
+        return w;
+    }
+};
+
+TEST_F(main_window_fixture, OpensAnImageAndFillsTheGeneralsList) {
+    zt::scripted_services ui;
+    auto w = open_window();
+    EXPECT_EQ(w->windowTitle(), "Zorvan");
+    ui.answer_open(q(image));
+    w->run_command(ID_FILE_OPEN);
+    EXPECT_EQ(ui.file_filters().back(), "ROM File(*.nes)|*.nes||");
+    EXPECT_EQ(w->windowTitle(), "game.nes");
+
+    auto* generals = w->list(0);
+    ASSERT_EQ(generals->row_count(), 256);
+    EXPECT_EQ(generals->cell(0, 0), "00");
+    EXPECT_EQ(generals->cell(0, 1), "张飞");
+    EXPECT_EQ(generals->cell(2, 1), "关羽");
+    EXPECT_EQ(generals->cell(0xFF, 0), "FF");
+    EXPECT_EQ(generals->key(2), 2);
+    const nes::hero_t& g1 = (*w->document().heroes)[1];
+    EXPECT_EQ(generals->cell(1, 2), QString::number(g1.force));
+    EXPECT_EQ(generals->cell(1, 5), QString::number(g1.chapter));
+}
+
+TEST_F(main_window_fixture, AsksForTheExtendedEditionOnlyAboveThePlainSize) {
+    zt::scripted_services ui;
+    auto w = open_window();
+    write_image(dir / "small.nes", 665600);
+    ui.answer_open(q(dir / "small.nes"));
+    w->run_command(ID_FILE_OPEN);  // no question: the script would fail on one
+    EXPECT_FALSE(w->document().rom->is_vexal());
+
+    write_image(dir / "big.nes", 665601);
+    ui.answer_open(q(dir / "big.nes"));
+    ui.answer_yes_no(IDNO, "是否为Vexal系列");
+    w->run_command(ID_FILE_OPEN);
+    EXPECT_EQ(w->document().rom->file_name(), "big.nes");
+    EXPECT_FALSE(w->document().rom->is_vexal());
+}
+
+TEST_F(main_window_fixture, AFailedOpenKeepsTheRowsAndTheTitle) {
+    zt::scripted_services ui;
+    auto w = open_window();
+    ASSERT_TRUE(w->open_image(q(image)));
+    const nes::rom_t* first = w->document().rom.get();
+    ui.answer_open(q(dir / "missing.nes"));
+    ui.expect_message(QString::fromStdString("open nes file [" + (dir / "missing.nes").string() + "] error"),
+                      "严重错误");
+    w->run_command(ID_FILE_OPEN);
+    EXPECT_EQ(w->windowTitle(), "game.nes");
+    EXPECT_EQ(w->list(0)->row_count(), 256);
+    EXPECT_EQ(w->document().rom.get(), first);
+
+    // Too short for the tables read at open: refused with our own message.
+    zt::image_builder(0x1000).write(dir / "tiny.nes");
+    ui.answer_open(q(dir / "tiny.nes"));
+    ui.expect_message("文件太小，不是有效的ROM，不能打开", "严重错误");
+    w->run_command(ID_FILE_OPEN);
+    EXPECT_EQ(w->document().rom.get(), first);
+}
+
+TEST_F(main_window_fixture, ASecondOpenReturnsToTheGeneralsTab) {
+    zt::scripted_services ui;
+    auto w = open_window();
+    ASSERT_TRUE(w->open_image(q(image)));
+    w->item<QTabBar>(CZorvanDlg::IDC_TAB)->setCurrentIndex(3);
+    EXPECT_EQ(w->current_tab(), 3);
+    ASSERT_TRUE(w->open_image(q(image)));
+    EXPECT_EQ(w->current_tab(), 0);
+    EXPECT_EQ(w->list(0)->row_count(), 256);
+}
+
+TEST_F(main_window_fixture, SearchSelectsByNumberAndByNameWithF3) {
+    zt::scripted_services ui;
+    auto w = open_window();
+    ASSERT_TRUE(w->open_image(q(image)));
+    auto* search = w->item<QLineEdit>(CZorvanDlg::IDC_SEARCH);
+    search->setText("1A");
+    EXPECT_EQ(w->list(0)->selected_key(), 0x1A);
+
+    search->setText("张");
+    EXPECT_EQ(w->list(0)->selected_key(), 0);
+    w->FindNext();
+    EXPECT_EQ(w->list(0)->selected_key(), 1);
+    w->FindNext();  // after the last match F3 does nothing
+    EXPECT_EQ(w->list(0)->selected_key(), 1);
+}
+
+TEST_F(main_window_fixture, ClosingWithChangesAsksAndSaves) {
+    zt::scripted_services ui;
+    auto w = open_window();
+    ASSERT_TRUE(w->open_image(q(image)));
+    w->document().rom->data[0x100] = 0x42;
+    ui.answer_yes_no(IDYES, "已有修改，是否保存?");
+    ui.expect_message("保存成功");
+    w->run_command(ID_FILE_EXIT);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->ended());
+    EXPECT_EQ(zt::read_file(image)[0x100], 0x42);
+    EXPECT_TRUE(std::filesystem::exists(dir / "config" / "game" / "b0.dat"));
+}
+
+TEST_F(main_window_fixture, AFailedSaveAtCloseKeepsTheWindowOpen) {
+    zt::scripted_services ui;
+    auto w = open_window();
+    ASSERT_TRUE(w->open_image(q(image)));
+    w->document().rom->data[0x100] = 0x42;
+    std::filesystem::remove(image);
+    std::filesystem::create_directory(image);  // the file cannot be written now
+    ui.answer_yes_no(IDYES, "已有修改，是否保存?");
+    ui.expect_message("保存失败");
+    w->OnFileExit();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->ended());
+
+    // Save As works, leaves the document bound to its file and counts it saved.
+    ui.answer_save(q(dir / "copy.nes"));
+    ui.expect_message("保存成功");
+    w->run_command(ID_FILE_SAVE_AS);
+    EXPECT_EQ(ui.default_suffixes().back(), "nes");
+    EXPECT_EQ(zt::read_file(dir / "copy.nes")[0x100], 0x42);
+    EXPECT_TRUE(w->document().is_unchanged());
+    EXPECT_EQ(w->document().rom->path, image);
+}
+
+TEST_F(main_window_fixture, CommandsWithoutAnImageDoNothing) {
+    zt::scripted_services ui;  // any message or dialog would fail the test
+    auto w = open_window();
+    for (const auto& c : main_commands()) {
+        if (!c.needs_image) continue;
+        w->run_command(c.id);
+    }
+    for (int id : {ID_FILE_SAVE, ID_FILE_SAVE_AS}) w->run_command(id);
+    EXPECT_TRUE(ui.dialogs_run().empty());
+    EXPECT_FALSE(w->document().has_image());
+}
+
+TEST_F(main_window_fixture, ExtendedOnlyCommandsRefuseOnAPlainImage) {
+    zt::scripted_services ui;
+    auto w = open_window();
+    ASSERT_TRUE(w->open_image(q(image)));
+    struct { int id; const char* message; } cases[] = {
+        {32815, "非Vexal系ROM不能配置"}, {32816, "非Vexal系ROM不能配置"}, {32891, "非Vexal系ROM不能配置"},
+        {32854, "该版本不能扩展"},       {32855, "该版本不能扩展"},       {32881, "非Vexal系列不能设置"}};
+    for (auto c : cases) {
+        ui.expect_message(c.message, "Zorvan");
+        w->run_command(c.id);
+    }
+    // Commands without a handler do nothing, with an image too.
+    for (int id : {32822, 32823, 32784}) w->run_command(id);
+    EXPECT_TRUE(ui.dialogs_run().empty());
+}
+
+TEST(MainMenu, HoldsEveryCommandOnceInDisplayOrder) {
+    const auto& menu = main_menu();
+    QStringList tops;
+    for (const auto& m : menu) tops << m.text;
+    EXPECT_EQ(tops.join(" "), "文件 地图 字库 NPC 事件 曲子 道具 策略 战斗 商店 宝物 其他 统计 帮助");
+    std::vector<int> ids;
+    std::function<void(const std::vector<framework::menu_entry>&)> walk = [&](const auto& entries) {
+        for (const auto& e : entries) {
+            if (e.id) ids.push_back(e.id);
+            walk(e.children);
+        }
+    };
+    walk(menu);
+    EXPECT_EQ(ids.size(), 61u);
+    std::set<int> unique(ids.begin(), ids.end());
+    EXPECT_EQ(unique.size(), ids.size());
+    // Every command but the four file commands has its row in the command table.
+    EXPECT_EQ(main_commands().size(), 57u);
+    for (const auto& c : main_commands()) EXPECT_TRUE(unique.count(c.id)) << c.id;
+}
+
+} // namespace
