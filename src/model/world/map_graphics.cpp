@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/master_palette.h"
+#include "core/palette_store.h"
 #include "core/rom.h"
 #include "world/map_graphics_error.h"
 #include "world/map_graphics_params.h"
@@ -88,6 +90,16 @@ std::unique_ptr<map_graphics_t> make_map_graphics(rom_t* image) { return make_ma
 
 std::unique_ptr<map_graphics_t> make_map_graphics(rom_t& image, map_palette_source_t palettes, color_lookup_t colors) {
     return std::make_unique<map_graphics_t>(image, std::move(palettes), std::move(colors));
+}
+
+std::unique_ptr<map_graphics_t> make_map_graphics(rom_t& image, const palette_store_t& palettes) {
+    return make_map_graphics(
+        image,
+        [&palettes](std::uint8_t map_id) {
+            const palette_group_t group = palettes.get_palette_group(map_id);
+            return std::vector<std::uint8_t>(group.begin(), group.end());
+        },
+        [](std::uint8_t index) { return index_color(index); });
 }
 
 } // namespace nes

@@ -14,6 +14,8 @@
 
 namespace nes {
 
+class palette_store_t;
+
 class rom_t;
 
 // Rendered elements depend on the chip bank, the group and every colour of
@@ -94,5 +96,8 @@ std::unique_ptr<map_graphics_t> make_map_graphics(rom_t* image);
 // With the palette store's sets and the master palette behind the callbacks.
 std::unique_ptr<map_graphics_t> make_map_graphics(rom_t& image, map_palette_source_t palettes,
                                                   color_lookup_t colors);
+// A map's palette is the first group of the palette set of its number, drawn
+// in the master palette. The store must outlive the root.
+std::unique_ptr<map_graphics_t> make_map_graphics(rom_t& image, const palette_store_t& palettes);
 
 } // namespace nes
