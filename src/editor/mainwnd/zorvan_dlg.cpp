@@ -82,6 +82,16 @@ CZorvanDlg::CZorvanDlg(QWidget* parent, std::filesystem::path config_folder)
     layout->addWidget(search);
     resize(640, 560);
 
+    using opener = void (CZorvanDlg::*)(int);
+    const opener openers[] = {&CZorvanDlg::OnNMDblclkGeneralList, &CZorvanDlg::OnNMDblclkGoodsList,
+                              &CZorvanDlg::OnNMDblclkTalkList, &CZorvanDlg::OnNMDblclkPlotFightList,
+                              &CZorvanDlg::OnNMDblclkPlotList};
+    for (std::size_t i = 0; i < lists_.size(); ++i) {
+        const opener open = openers[i];
+        connect(lists_[i], &framework::report_list::row_double_clicked, this,
+                [this, open](int key) { guarded([this, open, key] { (this->*open)(key); }); });
+    }
+
     connect(tab_, &QTabBar::currentChanged, this, [this](int) { OnTcnSelchangeTab(); });
     connect(search, &QLineEdit::textChanged, this, [this](const QString&) { OnEnChangeSearch(); });
     add_shortcut(QKeySequence(Qt::Key_F3), [this] { FindNext(); });
@@ -258,14 +268,26 @@ void CZorvanDlg::run_menu_command(int id) {
         return;
     }
     if (!command->open) return;
+    guarded([this, command] { command->open(*this); });
+}
+
+void CZorvanDlg::guarded(const std::function<void()>& body) {
     try {
-        command->open(*this);
+        body();
     } catch (const nes::image_error&) {
         ui().message(this, qs(res::image_too_short));
     } catch (const std::exception& e) {
         ui().message(this, QString::fromStdString(e.what()));
     }
 }
+
+// The editors of the list rows join the program with their own tables; until
+// then a double-click opens nothing.
+void CZorvanDlg::OnNMDblclkGeneralList(int) {}
+void CZorvanDlg::OnNMDblclkGoodsList(int) {}
+void CZorvanDlg::OnNMDblclkTalkList(int) {}
+void CZorvanDlg::OnNMDblclkPlotFightList(int) {}
+void CZorvanDlg::OnNMDblclkPlotList(int) {}
 
 // ---------------------------------------------------------------- generals
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <QImage>
 #include <QPixmap>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -52,8 +53,16 @@ public:
     void FindNext();
     void SelectRow(framework::report_list* list, int row);
 
-    // Runs a command of menu 130 (the file commands included).
+    // Runs a command of menu 130 (the file commands excluded).
     void run_menu_command(int id);
+
+    // The double-click openers of the five lists, given the row's key. Each
+    // opens its editor once that editor is part of the program.
+    void OnNMDblclkGeneralList(int key);
+    void OnNMDblclkGoodsList(int key);
+    void OnNMDblclkTalkList(int key);
+    void OnNMDblclkPlotFightList(int key);
+    void OnNMDblclkPlotList(int key);
 
     // The generals list, filled after every successful open.
     void FillGeneralList();
@@ -66,6 +75,8 @@ protected:
 
 private:
     bool save_document();
+    // Runs an opener or command body, showing what it throws; nothing opens then.
+    void guarded(const std::function<void()>& body);
     void show_tab(int tab);
     void clear_lists();
     bool fill_tab(int tab);
