@@ -48,7 +48,9 @@ void scripted_services::message(QWidget*, const QString& text, const QString& ca
         const expected_message e = expected_messages_.front();
         expected_messages_.pop_front();
         EXPECT_EQ(e.text.toStdString(), text.toStdString()) << "message box with another text than expected";
-        if (!e.caption.isEmpty()) EXPECT_EQ(e.caption.toStdString(), caption.toStdString());
+        if (!e.caption.isEmpty()) {
+            EXPECT_EQ(e.caption.toStdString(), caption.toStdString()) << "message box with another caption";
+        }
         return;
     }
     if (!allow_messages_)
@@ -64,7 +66,9 @@ int scripted_services::ask_yes_no(QWidget*, const QString& text, const QString& 
     }
     const yes_no a = answers_.front();
     answers_.pop_front();
-    if (!a.text.isEmpty()) EXPECT_EQ(a.text.toStdString(), text.toStdString()) << "another question than expected";
+    if (!a.text.isEmpty()) {
+        EXPECT_EQ(a.text.toStdString(), text.toStdString()) << "another question than expected";
+    }
     return a.answer;
 }
 
