@@ -1,4 +1,5 @@
 #include <QKeyEvent>
+#include <map>
 #include <gtest/gtest.h>
 
 #include "framework/code_combo.h"
@@ -31,6 +32,18 @@ TEST(framework_code_combo, fills_in_code_order_and_selects_by_data_silently) {
     EXPECT_EQ(c.code(), -1);
     EXPECT_EQ(picks, 0);
     EXPECT_EQ(changes, 0);
+}
+
+TEST(framework_code_combo, fills_from_a_name_table_in_code_order) {
+    const std::map<std::uint8_t, std::wstring> plot_types = {{0x0E, L"计谋"}, {0x00, L"火计"}, {0x03, L"恢复"}};
+    framework::code_combo named, bare;
+    named.fill_table(plot_types);
+    bare.fill_table(plot_types, false);
+    ASSERT_EQ(named.count(), 3);
+    EXPECT_EQ(named.itemText(0), QStringLiteral("00 火计"));
+    EXPECT_EQ(named.itemText(2), QStringLiteral("0E 计谋"));
+    EXPECT_EQ(named.itemData(2).toInt(), 0x0E);
+    EXPECT_EQ(bare.itemText(1), QStringLiteral("03"));
 }
 
 TEST(framework_code_combo, an_unknown_value_shows_a_placeholder_until_the_user_picks) {

@@ -114,6 +114,19 @@ TEST(framework_dialog, enter_and_esc_act_as_ok_and_cancel_or_are_swallowed) {
         EXPECT_TRUE(d.ended());
     }
     {
+        // Enter on a focused button presses that button, not OK.
+        level_dlg d;
+        auto* other = d.add(1054, new QPushButton(QStringLiteral("导入"), &d));
+        d.layout()->addWidget(other);
+        int imports = 0;
+        d.on_clicked(1054, [&] { ++imports; });
+        d.init_for_test();
+        other->setFocus();
+        zt::key(other, Qt::Key_Return);
+        EXPECT_EQ(imports, 1);
+        EXPECT_FALSE(d.ended());
+    }
+    {
         level_dlg d;
         d.set_enter_esc(framework::enter_esc::swallowed);
         d.init_for_test();

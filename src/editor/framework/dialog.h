@@ -41,6 +41,7 @@
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -154,6 +155,9 @@ public:
     // Moves values between members and controls through DoDataExchange;
     // false when a field refused its text (the message was shown).
     bool UpdateData(bool save_and_validate = true);
+    // One number field read with the range check, for handlers that take a
+    // value as soon as it changes; nullopt after the refusal was shown.
+    std::optional<long long> checked_number(int id, long long min, long long max);
 
     // ---- commands: menu bars, context menus, shortcuts
     void set_menu(const std::vector<menu_entry>& table);
