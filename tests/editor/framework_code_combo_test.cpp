@@ -20,6 +20,7 @@ TEST(framework_code_combo, fills_in_code_order_and_selects_by_data_silently) {
     c.fill(0, 3, name_of);
     c.fill_codes(0x10, 0x11);
     ASSERT_EQ(c.count(), 6);
+    EXPECT_EQ(c.currentIndex(), -1);  // filling chooses nothing
     EXPECT_EQ(c.itemText(0), QStringLiteral("00 平地"));
     EXPECT_EQ(c.itemText(3), QStringLiteral("03 森林"));
     EXPECT_EQ(c.itemText(5), QStringLiteral("11"));

@@ -8,6 +8,7 @@ namespace framework {
 // A drop-down list of codes: filled in code order by appending, item data =
 // code, selected by item data (never by text: names repeat). Filling and
 // selecting from code fire nothing; `picked` reports the user's choices only.
+// Filling selects nothing: the dialog selects what the record holds.
 class code_combo : public QComboBox {
     Q_OBJECT
 public:

@@ -134,6 +134,9 @@ void dialog::on_edited(int id, std::function<void()> handler) {
         connect(e, &QLineEdit::textEdited, this, [h = std::move(handler)] { h(); });
     else if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
         connect(c->lineEdit(), &QLineEdit::textEdited, this, [h = std::move(handler)] { h(); });
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        // Data exchange fills it with its signals blocked, so what is left is the user's.
+        connect(p, &QPlainTextEdit::textChanged, this, [h = std::move(handler)] { h(); });
     else
         missing_item(id, "QLineEdit");
 }

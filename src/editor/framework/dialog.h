@@ -135,7 +135,7 @@ public:
 
     // ---- handlers (user actions only, never programmatic changes)
     void on_clicked(int id, std::function<void()> handler);  // buttons, check boxes, radios
-    void on_edited(int id, std::function<void()> handler);   // edit boxes: the user's typing
+    void on_edited(int id, std::function<void()> handler);   // edit boxes: the user's typing and up-down steps
     void on_picked(int id, std::function<void()> handler);   // combos: the user's choice
 
     // ---- the dialog's life
