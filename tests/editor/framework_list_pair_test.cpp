@@ -7,7 +7,7 @@
 
 namespace {
 
-struct pair_fixture : ::testing::Test {
+struct framework_list_pair : ::testing::Test {
     QWidget owner;
     QListWidget* members = new QListWidget(&owner);
     QListWidget* candidates = new QListWidget(&owner);
@@ -32,7 +32,7 @@ struct pair_fixture : ::testing::Test {
 
 } // namespace
 
-TEST_F(pair_fixture, moves_entries_both_ways_keeping_text_order) {
+TEST_F(framework_list_pair, moves_entries_both_ways_keeping_text_order) {
     EXPECT_EQ(pair.member_codes(), (std::vector<int>{1, 4}));
     select(candidates, 2);
     add->click();
@@ -45,7 +45,7 @@ TEST_F(pair_fixture, moves_entries_both_ways_keeping_text_order) {
     EXPECT_EQ(changes, 2);
 }
 
-TEST_F(pair_fixture, refuses_to_add_when_the_members_are_full) {
+TEST_F(framework_list_pair, refuses_to_add_when_the_members_are_full) {
     zt::scripted_services ui;
     ui.expect_message(QStringLiteral("已学会计策最多52个"), QStringLiteral("Zorvan"));
     select(candidates, 0);
@@ -57,7 +57,7 @@ TEST_F(pair_fixture, refuses_to_add_when_the_members_are_full) {
     EXPECT_EQ(changes, 1);
 }
 
-TEST_F(pair_fixture, buttons_do_nothing_without_a_selection) {
+TEST_F(framework_list_pair, buttons_do_nothing_without_a_selection) {
     candidates->clearSelection();
     members->clearSelection();
     add->click();

@@ -83,6 +83,12 @@ struct spin_edit {
 class dialog : public QDialog {
     Q_OBJECT
 public:
+    // The result codes, by their usual names inside every dialog class.
+    static constexpr int IDOK = framework::IDOK;
+    static constexpr int IDCANCEL = framework::IDCANCEL;
+    static constexpr int IDYES = framework::IDYES;
+    static constexpr int IDNO = framework::IDNO;
+
     dialog(int template_id, const QString& caption, QWidget* parent = nullptr);
     ~dialog() override;
 
