@@ -69,4 +69,6 @@ TEST(framework_code_combo, the_user_pick_reports_the_code) {
     zt::key(&c, Qt::Key_Down);  // the keyboard on the closed list picks too
     EXPECT_EQ(picks, std::vector<int>{0x23});
     EXPECT_EQ(c.code(), 0x23);
+    EXPECT_TRUE(zt::pick(&c, 0x2E));
+    EXPECT_EQ(picks, (std::vector<int>{0x23, 0x2E}));
 }

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QSlider>
 #include <QTextEdit>
 
@@ -74,6 +75,12 @@ QPushButton* dialog::add_button(int id, const QString& text) {
 }
 
 QLineEdit* dialog::add_edit(int id) { return add(id, new QLineEdit(this)); }
+
+QLineEdit* dialog::add_digits_edit(int id) {
+    QLineEdit* e = add_edit(id);
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+    return e;
+}
 QCheckBox* dialog::add_check(int id, const QString& text) { return add(id, new QCheckBox(text, this)); }
 QRadioButton* dialog::add_radio(int id, const QString& text) { return add(id, new QRadioButton(text, this)); }
 QLabel* dialog::add_static(int id, const QString& text) { return add(id, new QLabel(text, this)); }

@@ -120,6 +120,8 @@ public:
     // id IDOK runs OnOK and one with IDCANCEL runs OnCancel.
     QPushButton* add_button(int id, const QString& text);
     QLineEdit* add_edit(int id);
+    // An edit box that takes digits only as the user types.
+    QLineEdit* add_digits_edit(int id);
     QCheckBox* add_check(int id, const QString& text);
     QRadioButton* add_radio(int id, const QString& text);
     QLabel* add_static(int id, const QString& text);
