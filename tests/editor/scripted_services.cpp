@@ -3,10 +3,29 @@
 #include <QAction>
 #include <QMenu>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "framework/dialog.h"
 
 namespace zt {
+namespace {
+
+// Between the tests' own scripts, services with an empty script are in force:
+// a message box or dialog that a test forgot to script fails that test
+// instead of waiting for a user who never comes.
+class strict_services_environment : public ::testing::Environment {
+public:
+    void SetUp() override { services_ = std::make_unique<scripted_services>(); }
+    void TearDown() override { services_.reset(); }
+
+private:
+    std::unique_ptr<scripted_services> services_;
+};
+
+[[maybe_unused]] ::testing::Environment* const strict_environment =
+    ::testing::AddGlobalTestEnvironment(new strict_services_environment);
+
+} // namespace
 
 scripted_services::scripted_services() : installed_(*this) {}
 
