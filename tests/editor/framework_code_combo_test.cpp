@@ -1,4 +1,5 @@
 #include <QKeyEvent>
+#include <map>
 #include <gtest/gtest.h>
 
 #include "framework/code_combo.h"
@@ -19,6 +20,7 @@ TEST(framework_code_combo, fills_in_code_order_and_selects_by_data_silently) {
     c.fill(0, 3, name_of);
     c.fill_codes(0x10, 0x11);
     ASSERT_EQ(c.count(), 6);
+    EXPECT_EQ(c.currentIndex(), -1);  // filling chooses nothing
     EXPECT_EQ(c.itemText(0), QStringLiteral("00 平地"));
     EXPECT_EQ(c.itemText(3), QStringLiteral("03 森林"));
     EXPECT_EQ(c.itemText(5), QStringLiteral("11"));
@@ -31,6 +33,18 @@ TEST(framework_code_combo, fills_in_code_order_and_selects_by_data_silently) {
     EXPECT_EQ(c.code(), -1);
     EXPECT_EQ(picks, 0);
     EXPECT_EQ(changes, 0);
+}
+
+TEST(framework_code_combo, fills_from_a_name_table_in_code_order) {
+    const std::map<std::uint8_t, std::wstring> plot_types = {{0x0E, L"计谋"}, {0x00, L"火计"}, {0x03, L"恢复"}};
+    framework::code_combo named, bare;
+    named.fill_table(plot_types);
+    bare.fill_table(plot_types, false);
+    ASSERT_EQ(named.count(), 3);
+    EXPECT_EQ(named.itemText(0), QStringLiteral("00 火计"));
+    EXPECT_EQ(named.itemText(2), QStringLiteral("0E 计谋"));
+    EXPECT_EQ(named.itemData(2).toInt(), 0x0E);
+    EXPECT_EQ(bare.itemText(1), QStringLiteral("03"));
 }
 
 TEST(framework_code_combo, an_unknown_value_shows_a_placeholder_until_the_user_picks) {
@@ -55,4 +69,6 @@ TEST(framework_code_combo, the_user_pick_reports_the_code) {
     zt::key(&c, Qt::Key_Down);  // the keyboard on the closed list picks too
     EXPECT_EQ(picks, std::vector<int>{0x23});
     EXPECT_EQ(c.code(), 0x23);
+    EXPECT_TRUE(zt::pick(&c, 0x2E));
+    EXPECT_EQ(picks, (std::vector<int>{0x23, 0x2E}));
 }

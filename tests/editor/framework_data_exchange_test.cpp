@@ -157,3 +157,15 @@ TEST(framework_number_text, coordinates_read_back_as_scanf_reads_them) {
     EXPECT_FALSE(framework::parse_coord(QStringLiteral("1F 0A 50")));
     EXPECT_FALSE(framework::parse_coord(QStringLiteral("zz 0A 50 03")));
 }
+
+TEST(framework_data_exchange, a_live_handler_takes_one_field_with_the_range_check) {
+    zt::scripted_services ui;
+    fields_dlg d;
+    d.init_for_test();
+    d.item<QLineEdit>(1006)->setText(QStringLiteral("4"));
+    EXPECT_EQ(d.checked_number(1006, 0, 6), 4);
+    ui.expect_message(QStringLiteral("请输入一个介于 0 和 255 之间的整数。"));
+    d.item<QLineEdit>(1004)->setText(QStringLiteral("300"));
+    EXPECT_FALSE(d.checked_number(1004, 0, 255));
+    EXPECT_EQ(d.force, 200);
+}

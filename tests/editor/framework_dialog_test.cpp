@@ -6,6 +6,9 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+
+#include "framework/code_combo.h"
 #include "framework/data_exchange.h"
 #include "framework/dialog.h"
 #include "scripted_services.h"
@@ -114,6 +117,19 @@ TEST(framework_dialog, enter_and_esc_act_as_ok_and_cancel_or_are_swallowed) {
         EXPECT_TRUE(d.ended());
     }
     {
+        // Enter on a focused button presses that button, not OK.
+        level_dlg d;
+        auto* other = d.add(1054, new QPushButton(QStringLiteral("导入"), &d));
+        d.layout()->addWidget(other);
+        int imports = 0;
+        d.on_clicked(1054, [&] { ++imports; });
+        d.init_for_test();
+        other->setFocus();
+        zt::key(other, Qt::Key_Return);
+        EXPECT_EQ(imports, 1);
+        EXPECT_FALSE(d.ended());
+    }
+    {
         level_dlg d;
         d.set_enter_esc(framework::enter_esc::swallowed);
         d.init_for_test();
@@ -220,4 +236,51 @@ TEST(framework_dialog, modeless_panel_lives_inside_its_window) {
     window.add_shortcut(QKeySequence(Qt::Key_F3), [&] { ++finds; });
     zt::key(panel->item(1003), Qt::Key_F3);
     EXPECT_EQ(finds, 1);
+}
+
+namespace {
+class handlers_dlg : public framework::dialog {
+public:
+    handlers_dlg() : dialog(352, QStringLiteral("浮动兵力信息")) {
+        auto* box = new QVBoxLayout(this);
+        box->addWidget(add_digits_edit(1003));
+        box->addWidget(add_combo(1008));
+        on_edited(1003, [this] { ++edits; });
+        on_picked(1008, [this] { ++picks; });
+    }
+    int edits = 0;
+    int picks = 0;
+    int value = 5;
+    int kind = 2;
+
+protected:
+    bool OnInitDialog() override {
+        item<framework::code_combo>(1008)->fill_codes(0, 3);
+        return dialog::OnInitDialog();
+    }
+    void DoDataExchange(framework::data_exchange& dx) override {
+        dx.number(1003, value, 0, 255);
+        dx.combo_data(1008, kind);
+    }
+};
+} // namespace
+
+TEST(framework_dialog, handlers_follow_the_user_and_not_the_filling) {
+    handlers_dlg d;
+    d.init_for_test();
+    EXPECT_EQ(d.edits + d.picks, 0);
+    zt::type_text(d.item<QLineEdit>(1003), QStringLiteral("9"));
+    zt::pick(d.item<QComboBox>(1008), 3);
+    EXPECT_EQ(d.edits, 1);
+    EXPECT_EQ(d.picks, 1);
+    d.UpdateData(false);
+    EXPECT_EQ(d.edits + d.picks, 2);
+    // A digits-only edit refuses other characters as they are typed.
+    auto* e = d.item<QLineEdit>(1003);
+    e->clear();
+    QKeyEvent minus(QEvent::KeyPress, Qt::Key_Minus, Qt::NoModifier, QStringLiteral("-"));
+    QApplication::sendEvent(e, &minus);
+    QKeyEvent seven(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+    QApplication::sendEvent(e, &seven);
+    EXPECT_EQ(e->text(), QStringLiteral("7"));
 }

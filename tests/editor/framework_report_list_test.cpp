@@ -6,7 +6,7 @@
 
 namespace {
 
-struct report_fixture : ::testing::Test {
+struct framework_report_list_rows : ::testing::Test {
     framework::report_list list;
     std::vector<int> double_clicks, selections;
 
@@ -26,7 +26,7 @@ struct report_fixture : ::testing::Test {
 
 } // namespace
 
-TEST_F(report_fixture, columns_rows_and_keys) {
+TEST_F(framework_report_list_rows, columns_rows_and_keys) {
     EXPECT_EQ(list.headerItem()->text(1), QStringLiteral("名字"));
     EXPECT_EQ(list.columnWidth(0), 80);
     EXPECT_EQ(list.row_count(), 40);
@@ -41,7 +41,7 @@ TEST_F(report_fixture, columns_rows_and_keys) {
     EXPECT_EQ(list.selectionBehavior(), QAbstractItemView::SelectRows);
 }
 
-TEST_F(report_fixture, a_double_click_reports_the_row_key_and_enter_does_not) {
+TEST_F(framework_report_list_rows, a_double_click_reports_the_row_key_and_enter_does_not) {
     zt::double_click_at(list.viewport(), centre_of(2));
     EXPECT_EQ(double_clicks, std::vector<int>{0x102});
     list.select_row(3);
@@ -50,7 +50,7 @@ TEST_F(report_fixture, a_double_click_reports_the_row_key_and_enter_does_not) {
     EXPECT_EQ(double_clicks.size(), 1u);
 }
 
-TEST_F(report_fixture, a_double_click_on_empty_space_reports_nothing) {
+TEST_F(framework_report_list_rows, a_double_click_on_empty_space_reports_nothing) {
     auto* few = new framework::report_list;
     std::unique_ptr<framework::report_list> owner(few);
     few->set_columns({{QStringLiteral("序号"), 80}});
@@ -63,7 +63,7 @@ TEST_F(report_fixture, a_double_click_on_empty_space_reports_nothing) {
     EXPECT_EQ(reported, 0);
 }
 
-TEST_F(report_fixture, selection_changes_by_mouse_and_keyboard_alike) {
+TEST_F(framework_report_list_rows, selection_changes_by_mouse_and_keyboard_alike) {
     zt::click_at(list.viewport(), centre_of(1));
     ASSERT_FALSE(selections.empty());
     EXPECT_EQ(selections.back(), 0x101);
@@ -73,7 +73,7 @@ TEST_F(report_fixture, selection_changes_by_mouse_and_keyboard_alike) {
     EXPECT_EQ(list.selected_key(), 0x102);
 }
 
-TEST_F(report_fixture, select_row_scrolls_to_it_and_a_missing_row_clears_the_selection) {
+TEST_F(framework_report_list_rows, select_row_scrolls_to_it_and_a_missing_row_clears_the_selection) {
     list.select_row(35);
     EXPECT_EQ(list.selected_row(), 35);
     EXPECT_EQ(list.selectedItems().size(), 1);

@@ -90,7 +90,14 @@ TEST(framework_services, the_installer_restores_the_previous_services) {
         EXPECT_EQ(&ui(), &outer);
     }
     EXPECT_EQ(&ui(), before);
-    EXPECT_NE(dynamic_cast<framework::qt_services*>(&ui()), nullptr);  // the program's default
+    // With nothing installed the program's own Qt services are in force.
+    framework::services* saved = framework::install_services(nullptr);
+    EXPECT_NE(dynamic_cast<framework::qt_services*>(&ui()), nullptr);
+    framework::install_services(saved);
+}
+
+TEST(framework_services, a_test_that_forgot_its_script_fails_instead_of_waiting) {
+    EXPECT_NONFATAL_FAILURE(ui().message(nullptr, QStringLiteral("保存成功")), "unexpected message box");
 }
 
 TEST(framework_services, filters_translate_to_qt_name_filters) {

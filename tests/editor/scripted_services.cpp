@@ -3,10 +3,29 @@
 #include <QAction>
 #include <QMenu>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "framework/dialog.h"
 
 namespace zt {
+namespace {
+
+// Between the tests' own scripts, services with an empty script are in force:
+// a message box or dialog that a test forgot to script fails that test
+// instead of waiting for a user who never comes.
+class strict_services_environment : public ::testing::Environment {
+public:
+    void SetUp() override { services_ = std::make_unique<scripted_services>(); }
+    void TearDown() override { services_.reset(); }
+
+private:
+    std::unique_ptr<scripted_services> services_;
+};
+
+[[maybe_unused]] ::testing::Environment* const strict_environment =
+    ::testing::AddGlobalTestEnvironment(new strict_services_environment);
+
+} // namespace
 
 scripted_services::scripted_services() : installed_(*this) {}
 
@@ -48,7 +67,9 @@ void scripted_services::message(QWidget*, const QString& text, const QString& ca
         const expected_message e = expected_messages_.front();
         expected_messages_.pop_front();
         EXPECT_EQ(e.text.toStdString(), text.toStdString()) << "message box with another text than expected";
-        if (!e.caption.isEmpty()) EXPECT_EQ(e.caption.toStdString(), caption.toStdString());
+        if (!e.caption.isEmpty()) {
+            EXPECT_EQ(e.caption.toStdString(), caption.toStdString()) << "message box with another caption";
+        }
         return;
     }
     if (!allow_messages_)
@@ -64,7 +85,9 @@ int scripted_services::ask_yes_no(QWidget*, const QString& text, const QString& 
     }
     const yes_no a = answers_.front();
     answers_.pop_front();
-    if (!a.text.isEmpty()) EXPECT_EQ(a.text.toStdString(), text.toStdString()) << "another question than expected";
+    if (!a.text.isEmpty()) {
+        EXPECT_EQ(a.text.toStdString(), text.toStdString()) << "another question than expected";
+    }
     return a.answer;
 }
 

@@ -17,7 +17,9 @@ namespace zt {
 // The services of a test: installed while it lives (the previous ones come
 // back after), it records every message box, file chooser, address and
 // context menu, answers them from the script, and fails the test on a box or
-// dialog the script did not expect, and on script lines left unused.
+// dialog the script did not expect, and on script lines left unused. Outside
+// a test's own scripted services an empty script is in force, so nothing a
+// test forgot ever opens a real modal loop.
 //
 //   zt::scripted_services ui;
 //   ui.expect_message("保存成功");

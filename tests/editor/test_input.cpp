@@ -1,6 +1,8 @@
 #include "test_input.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -52,6 +54,20 @@ void key(QWidget* w, int k, Qt::KeyboardModifiers m) {
     QApplication::sendEvent(w, &down);
     QKeyEvent up(QEvent::KeyRelease, k, m);
     QApplication::sendEvent(w, &up);
+}
+
+bool pick(QComboBox* combo, int code) {
+    const int index = combo->findData(code);
+    if (index < 0) return false;
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+    emit combo->textActivated(combo->itemText(index));
+    return true;
+}
+
+void type_text(QLineEdit* edit, const QString& text) {
+    edit->setText(text);
+    emit edit->textEdited(text);
 }
 
 } // namespace zt

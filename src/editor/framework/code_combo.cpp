@@ -20,7 +20,11 @@ void code_combo::add_code(int code, const QString& name) { add_item(hex2_name(co
 
 void code_combo::add_item(const QString& text, int code) {
     const QSignalBlocker quiet(this);
+    // Qt selects the first item added to an empty list; a list that is only
+    // being filled keeps showing no selection until the dialog chooses one.
+    const int selected = currentIndex();
     addItem(text, code);
+    if (selected < 0) setCurrentIndex(-1);
 }
 
 void code_combo::fill_codes(int first, int last) {

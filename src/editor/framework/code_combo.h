@@ -1,12 +1,14 @@
 #pragma once
 #include <QComboBox>
 #include <functional>
+#include <string>
 
 namespace framework {
 
 // A drop-down list of codes: filled in code order by appending, item data =
 // code, selected by item data (never by text: names repeat). Filling and
 // selecting from code fire nothing; `picked` reports the user's choices only.
+// Filling selects nothing: the dialog selects what the record holds.
 class code_combo : public QComboBox {
     Q_OBJECT
 public:
@@ -22,6 +24,15 @@ public:
     void fill_codes(int first, int last);
     // Codes first..last, "%02X %s" with the callback's name of each code.
     void fill(int first, int last, const std::function<QString(int)>& name_of);
+    // Every row of a name table (an ordered map from code to name, as the
+    // program's name tables are), "%02X %s", or "%02X" without names.
+    template <class Table>
+    void fill_table(const Table& table, bool with_names = true) {
+        for (const auto& [code, name] : table) {
+            if (with_names) add_code(static_cast<int>(code), as_text(name));
+            else add_code(static_cast<int>(code));
+        }
+    }
     // Empties the list (placeholder included).
     void remove_all();
 
@@ -41,6 +52,11 @@ signals:
 
 private:
     void drop_placeholder();
+    static QString as_text(const QString& s) { return s; }
+    static QString as_text(const std::string& utf8) { return QString::fromStdString(utf8); }
+    static QString as_text(const std::wstring& w) { return QString::fromStdWString(w); }
+    static QString as_text(const char* utf8) { return QString::fromUtf8(utf8); }
+    static QString as_text(const wchar_t* w) { return QString::fromWCharArray(w); }
 };
 
 } // namespace framework

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QSlider>
 #include <QTextEdit>
 
@@ -64,7 +65,6 @@ int dialog::id_of(const QWidget* w) const {
 
 QPushButton* dialog::add_button(int id, const QString& text) {
     auto* b = add(id, new QPushButton(text, this));
-    b->setAutoDefault(false);
     if (id == IDOK) {
         b->setDefault(true);
         connect(b, &QPushButton::clicked, this, [this] { OnOK(); });
@@ -75,6 +75,12 @@ QPushButton* dialog::add_button(int id, const QString& text) {
 }
 
 QLineEdit* dialog::add_edit(int id) { return add(id, new QLineEdit(this)); }
+
+QLineEdit* dialog::add_digits_edit(int id) {
+    QLineEdit* e = add_edit(id);
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+    return e;
+}
 QCheckBox* dialog::add_check(int id, const QString& text) { return add(id, new QCheckBox(text, this)); }
 QRadioButton* dialog::add_radio(int id, const QString& text) { return add(id, new QRadioButton(text, this)); }
 QLabel* dialog::add_static(int id, const QString& text) { return add(id, new QLabel(text, this)); }
@@ -135,6 +141,9 @@ void dialog::on_edited(int id, std::function<void()> handler) {
         connect(e, &QLineEdit::textEdited, this, [h = std::move(handler)] { h(); });
     else if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
         connect(c->lineEdit(), &QLineEdit::textEdited, this, [h = std::move(handler)] { h(); });
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        // Data exchange fills it with its signals blocked, so what is left is the user's.
+        connect(p, &QPlainTextEdit::textChanged, this, [h = std::move(handler)] { h(); });
     else
         missing_item(id, "QLineEdit");
 }
@@ -200,6 +209,14 @@ bool dialog::UpdateData(bool save_and_validate) {
     return !dx.failed();
 }
 
+std::optional<long long> dialog::checked_number(int id, long long min, long long max) {
+    data_exchange dx(*this, true);
+    long long value = 0;
+    dx.number(id, value, min, max);
+    if (dx.failed()) return std::nullopt;
+    return value;
+}
+
 void dialog::OnOK() {
     if (UpdateData(true)) EndDialog(IDOK);
 }
@@ -224,14 +241,15 @@ bool dialog::eventFilter(QObject* watched, QEvent* e) {
     auto* target = static_cast<QWidget*>(watched);
     if (target->window() != this) return false;
     auto* key = static_cast<QKeyEvent*>(e);
-    if (pretranslate_chain(target, key)) {
+    QPointer<dialog> self(this);
+    QPointer<QWidget> still_there(target);
+    if (pretranslate_chain(target, key) || !self || !still_there) {
         e->accept();
         return true;
     }
     // Qt hands an unaccepted key to each parent in turn, and this filter would
     // see it again at every step: deliver it once ourselves instead.
     forwarding_ = true;
-    QPointer<dialog> self(this);
     QApplication::sendEvent(target, e);
     if (self) forwarding_ = false;
     e->accept();
@@ -258,7 +276,7 @@ bool dialog::PreTranslateMessage(QKeyEvent* key) {
     const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
     const bool esc = k == Qt::Key_Escape;
     if (!enter && !esc) return false;
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = window()->focusWidget();
     // Text editors of several lines keep their Enter.
     if (enter && (qobject_cast<QPlainTextEdit*>(focus) || qobject_cast<QTextEdit*>(focus))) return false;
     if (!isWindow()) return false;  // the window the panel sits in decides

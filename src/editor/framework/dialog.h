@@ -41,6 +41,7 @@
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -82,6 +83,12 @@ struct spin_edit {
 class dialog : public QDialog {
     Q_OBJECT
 public:
+    // The result codes, by their usual names inside every dialog class.
+    static constexpr int IDOK = framework::IDOK;
+    static constexpr int IDCANCEL = framework::IDCANCEL;
+    static constexpr int IDYES = framework::IDYES;
+    static constexpr int IDNO = framework::IDNO;
+
     dialog(int template_id, const QString& caption, QWidget* parent = nullptr);
     ~dialog() override;
 
@@ -113,6 +120,8 @@ public:
     // id IDOK runs OnOK and one with IDCANCEL runs OnCancel.
     QPushButton* add_button(int id, const QString& text);
     QLineEdit* add_edit(int id);
+    // An edit box that takes digits only as the user types.
+    QLineEdit* add_digits_edit(int id);
     QCheckBox* add_check(int id, const QString& text);
     QRadioButton* add_radio(int id, const QString& text);
     QLabel* add_static(int id, const QString& text);
@@ -134,7 +143,7 @@ public:
 
     // ---- handlers (user actions only, never programmatic changes)
     void on_clicked(int id, std::function<void()> handler);  // buttons, check boxes, radios
-    void on_edited(int id, std::function<void()> handler);   // edit boxes: the user's typing
+    void on_edited(int id, std::function<void()> handler);   // edit boxes: the user's typing and up-down steps
     void on_picked(int id, std::function<void()> handler);   // combos: the user's choice
 
     // ---- the dialog's life
@@ -154,6 +163,9 @@ public:
     // Moves values between members and controls through DoDataExchange;
     // false when a field refused its text (the message was shown).
     bool UpdateData(bool save_and_validate = true);
+    // One number field read with the range check, for handlers that take a
+    // value as soon as it changes; nullopt after the refusal was shown.
+    std::optional<long long> checked_number(int id, long long min, long long max);
 
     // ---- commands: menu bars, context menus, shortcuts
     void set_menu(const std::vector<menu_entry>& table);

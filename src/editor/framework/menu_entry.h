@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <map>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -15,6 +16,10 @@ struct menu_entry {
     QString text;
     int id = 0;
     std::vector<menu_entry> children;
+
+    menu_entry() = default;  // a separator
+    menu_entry(QString text_, int id_, std::vector<menu_entry> children_ = {})
+        : text(std::move(text_)), id(id_), children(std::move(children_)) {}
 
     bool is_separator() const { return text.isEmpty() && id == 0 && children.empty(); }
 };
