@@ -24,7 +24,9 @@ QImage to_qimage(const nes::picture_t& picture) {
 }
 
 nes::picture_t to_picture(const QImage& image) {
-    const QImage img = image.convertToFormat(QImage::Format_RGB32);
+    // Non-premultiplied ARGB keeps the colour of every pixel, also of the
+    // transparent ones, whatever format the image was decoded into.
+    const QImage img = image.convertToFormat(QImage::Format_ARGB32);
     nes::picture_t picture(img.width(), img.height());
     for (int y = 0; y < img.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));

@@ -12,7 +12,8 @@ nes::colorref to_colorref(const QColor& c);
 
 // An opaque RGB image of the picture.
 QImage to_qimage(const nes::picture_t& picture);
-// The picture of an image (alpha dropped).
+// The picture of an image: each pixel's colour with its alpha dropped; an
+// image stored without premultiplied alpha keeps the colour of transparent pixels.
 nes::picture_t to_picture(const QImage& image);
 
 } // namespace framework

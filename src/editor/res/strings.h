@@ -7,4 +7,12 @@ namespace res {
 // An image too short for the tables the program reads when it opens one.
 inline constexpr const char* image_too_short = "文件太小，不是有效的ROM，不能打开";
 
+// Exporting a picture always appends its type's extension, so the chooser's own
+// overwrite check never sees the name that is written; this asks about that one.
+inline constexpr const char* file_exists_overwrite = "文件已存在，是否覆盖?";
+
+// Entries of the picture import chooser around the per-format ones.
+inline constexpr const char* all_picture_files = "所有图像文件";
+inline constexpr const char* all_files = "所有文件";
+
 } // namespace res
