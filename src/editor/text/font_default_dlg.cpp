@@ -131,7 +131,7 @@ void FontDefaultDlg::OnOK() {
     auto& source = nes::pc_glyph_source();
     {
         nes::config_t cfg(source.base_folder());
-        cfg["is_hzk"] = item<QRadioButton>(IDC_HZK)->isChecked() ? "1" : "0";
+        cfg["is_hzk"] = std::string(item<QRadioButton>(IDC_HZK)->isChecked() ? "1" : "0");
         for (int i = 0; i < style_count; ++i) {
             if (!styles_[static_cast<std::size_t>(i)]->isChecked()) continue;
             source.hzk_style = i;
