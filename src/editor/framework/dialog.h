@@ -15,7 +15,7 @@
 //           grid->addWidget(add_button(IDOK, QStringLiteral("应用")), 2, 1);
 //           on_picked(1008, [this] { OnCbnSelchangeKind(); });   // user picks only
 //       }
-//   protected:
+//       // The hooks, public as in the base.
 //       bool OnInitDialog() override {
 //           dialog::OnInitDialog();                        // moves members into the controls
 //           item<framework::code_combo>(1008)->fill(0, 15, [](int c) { return name_of(c); });
@@ -184,7 +184,7 @@ public:
 
     void set_enter_esc(enter_esc mode) { keys_ = mode; }
 
-protected:
+    // ---- the hooks a dialog overrides (public, so tests may call them)
     virtual bool OnInitDialog();
     virtual void DoDataExchange(data_exchange& dx);
     // Default: UpdateData(true) and EndDialog(IDOK) when that succeeds.
@@ -198,6 +198,7 @@ protected:
     // the Enter/Esc mode; overrides call it for what they do not handle.
     virtual bool PreTranslateMessage(QKeyEvent* key);
 
+protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
