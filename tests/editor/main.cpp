@@ -4,6 +4,7 @@
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Q_INIT_RESOURCE(zorvan);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

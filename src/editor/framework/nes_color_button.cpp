@@ -1,5 +1,7 @@
 #include "framework/nes_color_button.h"
 
+#include "framework/colors.h"
+
 #include <QAbstractButton>
 #include <QFrame>
 #include <QGridLayout>
@@ -14,15 +16,13 @@ namespace framework {
 
 namespace {
 
-QColor qcolor_of(nes::colorref c) { return QColor(nes::red_of(c), nes::green_of(c), nes::blue_of(c)); }
-
 QString hex_index(int index) { return QStringLiteral("%1").arg(index, 2, 16, QLatin1Char('0')).toUpper(); }
 
 // One cell of the grid: a plain swatch, framed when it is the button's
 // current colour, highlighted under the mouse or with the keyboard focus.
 class color_cell : public QAbstractButton {
 public:
-    color_cell(int index, QWidget* parent) : QAbstractButton(parent), color_(qcolor_of(nes::index_color(index))) {
+    color_cell(int index, QWidget* parent) : QAbstractButton(parent), color_(to_qcolor(nes::index_color(index))) {
         setCheckable(true);
         setFixedSize(20, 20);
         setFocusPolicy(Qt::StrongFocus);
@@ -64,7 +64,7 @@ nes::colorref nes_color_button::color() const {
 
 void nes_color_button::update_swatch() {
     QPixmap swatch(iconSize());
-    swatch.fill(qcolor_of(color()));
+    swatch.fill(to_qcolor(color()));
     {
         QPainter p(&swatch);
         p.setPen(QColor(0x60, 0x60, 0x60));

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "res/strings.h"
+
 namespace framework {
 namespace {
 
@@ -82,7 +84,7 @@ QString range_message(long long min, long long max) {
 }
 
 QString real_range_message(double min, double max) {
-    return QStringLiteral("请输入一个介于 %1 和 %2 之间的数。").arg(real_text(min), real_text(max));
+    return QString::fromUtf8(res::real_out_of_range).arg(real_text(min), real_text(max));
 }
 
 } // namespace framework

@@ -2,13 +2,23 @@
 
 #include <algorithm>
 
+#include "mainwnd/about_dlg.h"
+#include "mainwnd/help_dlg.h"
 #include "mainwnd/zorvan_dlg.h"
+#include "text/font_default_dlg.h"
 
 namespace {
 
 constexpr const char* not_vexal_config = "非Vexal系ROM不能配置";
 constexpr const char* cannot_extend = "该版本不能扩展";
 constexpr const char* not_vexal_set = "非Vexal系列不能设置";
+
+// Runs a dialog that needs nothing but its owner.
+template <class Dlg>
+void run_plain(CZorvanDlg& window) {
+    Dlg dlg(&window);
+    dlg.DoModal();
+}
 
 } // namespace
 
@@ -17,7 +27,7 @@ const std::vector<main_command_t>& main_commands() {
         // 地图
         {32781}, {32808}, {32809},
         // 字库
-        {32829}, {32830}, {32835, false},
+        {32829}, {32830}, {32835, false, nullptr, run_plain<FontDefaultDlg>},
         // NPC
         {32788}, {32873},
         // 事件: NPC and 移动 have no handler at all
@@ -43,7 +53,7 @@ const std::vector<main_command_t>& main_commands() {
         // 统计: 三维一览 has no handler
         {32784}, {32827}, {32828}, {32848}, {32849},
         // 帮助
-        {32777, false}, {32778, false},
+        {32777, false, nullptr, run_plain<HelpDlg>}, {32778, false, nullptr, run_plain<CAboutDlg>},
     };
     return table;
 }

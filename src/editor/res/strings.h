@@ -15,4 +15,8 @@ inline constexpr const char* file_exists_overwrite = "文件已存在，是否�
 inline constexpr const char* all_picture_files = "所有图像文件";
 inline constexpr const char* all_files = "所有文件";
 
+// The range check of a field that holds a fraction ("%1" and "%2" are the
+// bounds); whole-number fields use the framework's own wording.
+inline constexpr const char* real_out_of_range = "请输入一个介于 %1 和 %2 之间的数。";
+
 } // namespace res
