@@ -194,6 +194,15 @@ TEST_F(main_window_fixture, ExtendedOnlyCommandsRefuseOnAPlainImage) {
     EXPECT_TRUE(ui.dialogs_run().empty());
 }
 
+TEST_F(main_window_fixture, HelpAboutAndDefaultFontOpenWithoutAnImage) {
+    zt::scripted_services ui;
+    zt::scoped_cwd cwd(dir.path());
+    auto w = open_window();
+    for (int templ : {274, 100, 288}) ui.on_dialog(templ, [](framework::dialog& d) { d.EndDialog(framework::IDCANCEL); });
+    for (int id : {32777, 32778, 32835}) w->run_command(id);
+    EXPECT_EQ(ui.dialogs_run(), (std::vector<int>{274, 100, 288}));
+}
+
 TEST(MainMenu, HoldsEveryCommandOnceInDisplayOrder) {
     const auto& menu = main_menu();
     QStringList tops;
