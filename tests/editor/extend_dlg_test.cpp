@@ -273,8 +273,6 @@ TEST_F(ExtendDlgTest, PreviewAreaShowsTheNameInGlyphs) {
     auto d = open(0);
     type(*d, "张飞辽关羽");
     d->adjustSize();
-    const QImage shot = d->grab().toImage();
-    if (const char* path = std::getenv("ZORVAN_EXTEND_SHOT")) shot.save(QString::fromLocal8Bit(path));
 
     QWidget* area = d->item(1092);
     const QImage preview = area->grab().toImage();

@@ -203,6 +203,25 @@ TEST_F(main_window_fixture, HelpAboutAndDefaultFontOpenWithoutAnImage) {
     EXPECT_EQ(ui.dialogs_run(), (std::vector<int>{274, 100, 288}));
 }
 
+TEST_F(main_window_fixture, ExtensionCommandsOpenTheirModeOnAnExtendedEdition) {
+    zt::scripted_services ui;
+    auto w = open_window();
+    write_image(dir / "ext.nes", zt::vexal_image_size);
+    ui.answer_yes_no(IDYES, "是否为Vexal系列");
+    ASSERT_TRUE(w->open_image(q(dir / "ext.nes")));
+    ASSERT_TRUE(w->document().rom->is_vexal());
+    QStringList titles;
+    for (int i = 0; i < 2; ++i)
+        ui.on_dialog(317, [&titles](framework::dialog& d) {
+            titles << d.windowTitle();
+            d.EndDialog(framework::IDCANCEL);
+        });
+    w->run_command(32854);
+    w->run_command(32855);
+    EXPECT_EQ(titles, (QStringList{"武器扩展", "地形扩展"}));
+    EXPECT_TRUE(w->document().rom->is_unchanged());
+}
+
 TEST(MainMenu, HoldsEveryCommandOnceInDisplayOrder) {
     const auto& menu = main_menu();
     QStringList tops;

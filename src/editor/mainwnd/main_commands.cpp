@@ -5,6 +5,7 @@
 #include "mainwnd/about_dlg.h"
 #include "mainwnd/help_dlg.h"
 #include "mainwnd/zorvan_dlg.h"
+#include "text/extend_dlg.h"
 #include "text/font_default_dlg.h"
 
 namespace {
@@ -17,6 +18,14 @@ constexpr const char* not_vexal_set = "非Vexal系列不能设置";
 template <class Dlg>
 void run_plain(CZorvanDlg& window) {
     Dlg dlg(&window);
+    dlg.DoModal();
+}
+
+// The extension names: mode 1 the weapon names, mode 0 the terrain names.
+template <int mode>
+void run_extend(CZorvanDlg& window) {
+    document_t& doc = window.document();
+    ExtendDlg dlg(mode, *doc.rom, *doc.text_codec, *doc.talk_font, &window);
     dlg.DoModal();
 }
 
@@ -48,7 +57,7 @@ const std::vector<main_command_t>& main_commands() {
         // 其他
         {32818}, {32819}, {32817},
         {32815, true, not_vexal_config}, {32816, true, not_vexal_config},
-        {32854, true, cannot_extend}, {32855, true, cannot_extend},
+        {32854, true, cannot_extend, run_extend<1>}, {32855, true, cannot_extend, run_extend<0>},
         {32865}, {32878}, {32894},
         // 统计: 三维一览 has no handler
         {32784}, {32827}, {32828}, {32848}, {32849},
