@@ -8,6 +8,7 @@
 
 #include "core/rom.h"
 #include "framework/code_combo.h"
+#include "framework/name_failure.h"
 #include "framework/paint_area.h"
 #include "framework/paint_glyphs.h"
 #include "text/name_encoding.h"
@@ -98,11 +99,8 @@ void ExtendDlg::OnOK() {
     if (index < 0) return;
     const auto table = read_table();
     const nes::talk_name_result_t result = nes::encode_talk_name(typed_name(), codec_, talk_font_);
-    if (!result.ok) {
-        // The field keeps its name and the user may type another.
-        framework::ui().message(this, QString::fromStdString(nes::name_failure_message(result)));
-        return;
-    }
+    // On failure the field keeps its name and the user may type another.
+    if (framework::show_name_failure(this, result)) return;
     // Everything that may be refused is checked before anything is written.
     if (result.drew_glyphs) image_.require(0, talk_font_.layout.end(), "talk font");
     const auto field = static_cast<std::uint8_t>(index);
