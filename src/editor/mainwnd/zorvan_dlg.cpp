@@ -124,11 +124,8 @@ int CZorvanDlg::current_tab() const { return tab_->currentIndex(); }
 // ---------------------------------------------------------------- tabs
 
 void CZorvanDlg::OnTcnSelchangeTab() {
-    if (!document_->has_image()) {
-        // Without an image the shown list stays as it was.
-        QSignalBlocker block(tab_);
-        return;
-    }
+    // Without an image the tab changes but the shown list stays as it was.
+    if (!document_->has_image()) return;
     show_tab(current_tab());
 }
 
@@ -137,12 +134,10 @@ void CZorvanDlg::show_tab(int tab) {
     if (lists_[static_cast<std::size_t>(tab)]->row_count() == 0) fill_tab(tab);
 }
 
-bool CZorvanDlg::fill_tab(int tab) {
-    // Each list fills from its model once that model is part of the program.
-    switch (tab) {
-    case 0: return false;  // filled at open
-    default: return false;
-    }
+bool CZorvanDlg::fill_tab(int) {
+    // The generals list is filled at open; the other lists fill from their
+    // models once those are part of the program.
+    return false;
 }
 
 void CZorvanDlg::clear_lists() {
