@@ -222,6 +222,18 @@ TEST_F(main_window_fixture, ExtensionCommandsOpenTheirModeOnAnExtendedEdition) {
     EXPECT_TRUE(w->document().rom->is_unchanged());
 }
 
+TEST(MainWindow, ThumbnailsAre24PixelsOnOpaqueBlack) {
+    std::vector<std::uint8_t> pixels(48 * 48, 0);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 24; x < 48; ++x) pixels[static_cast<std::size_t>(y * 48 + x)] = 2;
+    const QColor colors[4] = {Qt::black, Qt::red, Qt::white, Qt::blue};
+    const QImage t = CZorvanDlg::MakeThumbnail(pixels, colors);
+    EXPECT_EQ(t.size(), QSize(24, 24));
+    EXPECT_EQ(t.pixelColor(2, 12), QColor(Qt::black));
+    EXPECT_EQ(t.pixelColor(20, 12), QColor(Qt::white));
+    EXPECT_EQ(t.pixelColor(20, 12).alpha(), 255);
+}
+
 TEST(MainMenu, HoldsEveryCommandOnceInDisplayOrder) {
     const auto& menu = main_menu();
     QStringList tops;

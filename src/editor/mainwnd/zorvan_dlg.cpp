@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QLineEdit>
-#include <QPainter>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -320,10 +319,6 @@ QImage CZorvanDlg::MakeThumbnail(const std::vector<std::uint8_t>& pixels, const 
     big.fill(Qt::black);
     for (std::size_t i = 0; i < pixels.size() && i < 48 * 48; ++i)
         big.setPixelColor(static_cast<int>(i % 48), static_cast<int>(i / 48), colors[pixels[i] & 3]);
-    QImage small(24, 24, QImage::Format_ARGB32);
-    small.fill(Qt::black);
-    QPainter p(&small);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRect(0, 0, 24, 24), big.scaled(24, 24, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    return small;
+    // The source is opaque, so the scaled picture stands on opaque black.
+    return big.scaled(24, 24, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32);
 }
