@@ -33,13 +33,10 @@ int qt_services::ask_yes_no(QWidget* owner, const QString& text, const QString& 
     return answer == QMessageBox::Yes ? IDYES : IDNO;
 }
 
-file_choice qt_services::open_file(QWidget* owner, const QString& filter) {
-    const QStringList filters = to_qt_name_filters(filter);
-    QFileDialog d(owner);
-    d.setOption(QFileDialog::DontUseNativeDialog);
-    d.setAcceptMode(QFileDialog::AcceptOpen);
-    d.setFileMode(QFileDialog::ExistingFile);
-    d.setNameFilters(filters);
+namespace {
+
+// Runs a chooser and reads back the file and filter the user settled on.
+file_choice run_chooser(QFileDialog& d, const QStringList& filters) {
     file_choice choice;
     if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) {
         choice.accepted = true;
@@ -47,6 +44,18 @@ file_choice qt_services::open_file(QWidget* owner, const QString& filter) {
         choice.filter_index = chosen_filter_index(d, filters);
     }
     return choice;
+}
+
+} // namespace
+
+file_choice qt_services::open_file(QWidget* owner, const QString& filter) {
+    const QStringList filters = to_qt_name_filters(filter);
+    QFileDialog d(owner);
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setAcceptMode(QFileDialog::AcceptOpen);
+    d.setFileMode(QFileDialog::ExistingFile);
+    d.setNameFilters(filters);
+    return run_chooser(d, filters);
 }
 
 file_choice qt_services::save_file(QWidget* owner, const QString& filter, const QString& default_suffix) {
@@ -71,13 +80,7 @@ file_choice qt_services::save_file(QWidget* owner, const QString& filter, const 
             d.setDefaultSuffix(s.isEmpty() ? suffix : s);
         });
     }
-    file_choice choice;
-    if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) {
-        choice.accepted = true;
-        choice.path = d.selectedFiles().first();
-        choice.filter_index = chosen_filter_index(d, filters);
-    }
-    return choice;
+    return run_chooser(d, filters);
 }
 
 void qt_services::open_url(const QString& address) {
