@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/document.h"
+#include "document/document.h"
 #include "support/char_tables.h"
 #include "support/image_builder.h"
 

@@ -34,35 +34,75 @@ void run_extend(CZorvanDlg& window) {
 const std::vector<main_command_t>& main_commands() {
     static const std::vector<main_command_t> table = {
         // 地图
-        {32781}, {32808}, {32809},
+        {32781},
+        {32808},
+        {32809},
         // 字库
-        {32829}, {32830}, {32835, false, nullptr, run_plain<FontDefaultDlg>},
+        {32829},
+        {32830},
+        {32835, false, nullptr, run_plain<FontDefaultDlg>},
         // NPC
-        {32788}, {32873},
+        {32788},
+        {32873},
         // 事件: NPC and 移动 have no handler at all
-        {32821}, {32822}, {32823},
+        {32821},
+        {32822},
+        {32823},
         // 曲子
         {32826},
         // 道具
-        {32890}, {32891, true, not_vexal_config}, {32892}, {32893},
+        {32890},
+        {32891, true, not_vexal_config},
+        {32892},
+        {32893},
         // 策略
-        {32884}, {32885}, {32886}, {32887}, {32868}, {32871}, {32888},
+        {32884},
+        {32885},
+        {32886},
+        {32887},
+        {32868},
+        {32871},
+        {32888},
         // 战斗
-        {32869}, {32876}, {32880}, {32872}, {32783}, {32882}, {32877},
-        {32881, true, not_vexal_set}, {32883},
+        {32869},
+        {32876},
+        {32880},
+        {32872},
+        {32783},
+        {32882},
+        {32877},
+        {32881, true, not_vexal_set},
+        {32883},
         // 商店
-        {32866}, {32867}, {32785}, {32790},
+        {32866},
+        {32867},
+        {32785},
+        {32790},
         // 宝物
-        {32824}, {32825}, {32787}, {32870},
+        {32824},
+        {32825},
+        {32787},
+        {32870},
         // 其他
-        {32818}, {32819}, {32817},
-        {32815, true, not_vexal_config}, {32816, true, not_vexal_config},
-        {32854, true, cannot_extend, run_extend<1>}, {32855, true, cannot_extend, run_extend<0>},
-        {32865}, {32878}, {32894},
+        {32818},
+        {32819},
+        {32817},
+        {32815, true, not_vexal_config},
+        {32816, true, not_vexal_config},
+        {32854, true, cannot_extend, run_extend<1>},
+        {32855, true, cannot_extend, run_extend<0>},
+        {32865},
+        {32878},
+        {32894},
         // 统计: 三维一览 has no handler
-        {32784}, {32827}, {32828}, {32848}, {32849},
+        {32784},
+        {32827},
+        {32828},
+        {32848},
+        {32849},
         // 帮助
-        {32777, false, nullptr, run_plain<HelpDlg>}, {32778, false, nullptr, run_plain<CAboutDlg>},
+        {32777, false, nullptr, run_plain<HelpDlg>},
+        {32778, false, nullptr, run_plain<CAboutDlg>},
     };
     return table;
 }

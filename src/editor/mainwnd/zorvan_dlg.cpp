@@ -15,22 +15,19 @@
 #include "core/name_tables.h"
 #include "framework/report_list.h"
 #include "mainwnd/main_commands.h"
+#include "mainwnd/list_text.h"
 #include "mainwnd/main_menu.h"
 #include "res/strings.h"
 
 using framework::ui;
+using mainwnd::game_text;
+using mainwnd::qs;
 
 namespace {
 
 constexpr const char* rom_filter = "ROM File(*.nes)|*.nes||";
 constexpr const char* fatal_caption = "严重错误";
 
-QString qs(const char* utf8) { return QString::fromUtf8(utf8); }
-
-// Game text in the lists: decoded to UTF-8 and shown as it stands.
-QString game_text(const nes::text_codec_t& codec, const nes::game_text_t& text) {
-    return QString::fromStdString(nes::utf8_to_ansi(codec.decode(text)));
-}
 
 struct tab_def {
     int list_id;
@@ -133,10 +130,15 @@ void CZorvanDlg::show_tab(int tab) {
     if (lists_[static_cast<std::size_t>(tab)]->row_count() == 0) fill_tab(tab);
 }
 
-bool CZorvanDlg::fill_tab(int) {
-    // The generals list is filled at open; the other lists fill from their
-    // models once those are part of the program.
-    return false;
+void CZorvanDlg::fill_tab(int tab) {
+    // The generals list is filled at open; the others when first shown.
+    switch (tab) {
+    case 1: FillGoodsList(); break;
+    case 2: FillTalkList(); break;
+    case 3: FillPlotFightList(); break;
+    case 4: FillPlotList(); break;
+    default: break;
+    }
 }
 
 void CZorvanDlg::clear_lists() {
@@ -275,13 +277,8 @@ void CZorvanDlg::guarded(const std::function<void()>& body) {
     }
 }
 
-// The editors of the list rows join the program with their own tables; until
-// then a double-click opens nothing.
-void CZorvanDlg::OnNMDblclkGeneralList(int) {}
-void CZorvanDlg::OnNMDblclkGoodsList(int) {}
-void CZorvanDlg::OnNMDblclkTalkList(int) {}
-void CZorvanDlg::OnNMDblclkPlotFightList(int) {}
-void CZorvanDlg::OnNMDblclkPlotList(int) {}
+// Each list's fill and double-click opener live beside their tab, in
+// zorvan_dlg_<tab>.cpp.
 
 // ---------------------------------------------------------------- generals
 

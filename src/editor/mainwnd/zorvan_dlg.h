@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/document.h"
+#include "document/document.h"
 #include "core/list_search.h"
 #include "framework/dialog.h"
 
@@ -64,8 +64,13 @@ public:
     void OnNMDblclkPlotFightList(int key);
     void OnNMDblclkPlotList(int key);
 
-    // The generals list, filled after every successful open.
+    // The generals list, filled after every successful open; the other lists
+    // fill when their tab is first shown.
     void FillGeneralList();
+    void FillGoodsList();
+    void FillTalkList();
+    void FillPlotFightList();
+    void FillPlotList();
     // A 24x24 thumbnail of a 48x48 portrait of pixel values 0-3.
     static QImage MakeThumbnail(const std::vector<std::uint8_t>& pixels, const QColor (&colors)[4]);
 
@@ -79,7 +84,7 @@ private:
     void guarded(const std::function<void()>& body);
     void show_tab(int tab);
     void clear_lists();
-    bool fill_tab(int tab);
+    void fill_tab(int tab);
     void show_load_error();
     std::vector<std::string> general_names() const;
     QStringList general_row(std::uint8_t g) const;

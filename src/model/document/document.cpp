@@ -1,4 +1,4 @@
-#include "core/document.h"
+#include "document/document.h"
 
 #include <stdexcept>
 

@@ -1,0 +1,6 @@
+#include "mainwnd/zorvan_dlg.h"
+
+// The list fills once its table is part of the program; until then a
+// double-click opens nothing.
+void CZorvanDlg::FillPlotFightList() {}
+void CZorvanDlg::OnNMDblclkPlotFightList(int) {}
