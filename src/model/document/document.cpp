@@ -56,6 +56,8 @@ bool document_t::load(const std::filesystem::path& path, int vexal) {
     // Commit. Members built on demand go first; the models of the previous
     // image die before the image itself.
     map_layouts.reset();
+    figure_tiles.reset();
+    sprite_tiles.reset();
     std::unique_ptr<nes::rom_t> previous = std::move(rom);
     rom = std::move(next.rom);
     text_codec = std::move(next.text_codec);
@@ -97,6 +99,16 @@ document_t::save_result document_t::save_tables(const std::string& stem) {
 void document_t::ensure_heroes() {
     require_image("ensure_heroes");
     if (!heroes) heroes = std::make_unique<nes::hero_table_t>(*rom);
+}
+
+void document_t::ensure_sprite_tiles() {
+    require_image("ensure_sprite_tiles");
+    if (!sprite_tiles) sprite_tiles = std::make_unique<nes::sprite_tiles_t>(*rom);
+}
+
+void document_t::ensure_figure_tiles() {
+    require_image("ensure_figure_tiles");
+    if (!figure_tiles) figure_tiles = std::make_unique<nes::figure_tiles_t>(*rom);
 }
 
 void document_t::ensure_palettes() {
