@@ -125,10 +125,21 @@ TEST(Document, ASecondLoadDropsTheOnDemandMembers) {
     EXPECT_EQ(doc.map_layouts->image, doc.rom.get());
     doc.ensure_plots();
     ASSERT_NE(doc.plots, nullptr);
+    doc.ensure_sprite_tiles();
+    doc.ensure_figure_tiles();
+    ASSERT_NE(doc.sprite_tiles, nullptr);
+    ASSERT_NE(doc.figure_tiles, nullptr);
+    const nes::sprite_tiles_t* first_sprites = doc.sprite_tiles.get();
+    doc.ensure_sprite_tiles();  // already there: kept
+    EXPECT_EQ(doc.sprite_tiles.get(), first_sprites);
 
     ASSERT_TRUE(doc.load(dir / "b.nes", 0)) << doc.last_error();
+    // Members built on demand die with their image.
     EXPECT_EQ(doc.map_layouts, nullptr);
     EXPECT_EQ(doc.plots, nullptr);
+    EXPECT_EQ(doc.sprite_tiles, nullptr);
+    EXPECT_EQ(doc.figure_tiles, nullptr);
+
     ASSERT_NE(doc.heroes, nullptr);
     EXPECT_EQ(doc.heroes->rom, doc.rom.get());
     EXPECT_EQ(doc.palettes->image, doc.rom.get());
@@ -136,6 +147,10 @@ TEST(Document, ASecondLoadDropsTheOnDemandMembers) {
     EXPECT_EQ(doc.map_layouts->image, doc.rom.get());
     doc.ensure_plots();
     EXPECT_EQ(doc.plots->rom, doc.rom.get());
+    doc.ensure_sprite_tiles();
+    doc.ensure_figure_tiles();
+    EXPECT_EQ(doc.sprite_tiles->image, doc.rom.get());
+    EXPECT_EQ(doc.figure_tiles->image, doc.rom.get());
 }
 
 } // namespace

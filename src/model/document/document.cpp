@@ -57,6 +57,8 @@ bool document_t::load(const std::filesystem::path& path, int vexal) {
     // image die before the image itself.
     map_layouts.reset();
     plots.reset();
+    figure_tiles.reset();
+    sprite_tiles.reset();
     std::unique_ptr<nes::rom_t> previous = std::move(rom);
     rom = std::move(next.rom);
     text_codec = std::move(next.text_codec);
@@ -103,6 +105,16 @@ void document_t::ensure_heroes() {
 void document_t::ensure_plots() {
     require_image("ensure_plots");
     if (!plots) plots = std::make_unique<nes::plot_table_t>(*rom);
+}
+
+void document_t::ensure_sprite_tiles() {
+    require_image("ensure_sprite_tiles");
+    if (!sprite_tiles) sprite_tiles = std::make_unique<nes::sprite_tiles_t>(*rom);
+}
+
+void document_t::ensure_figure_tiles() {
+    require_image("ensure_figure_tiles");
+    if (!figure_tiles) figure_tiles = std::make_unique<nes::figure_tiles_t>(*rom);
 }
 
 void document_t::ensure_palettes() {

@@ -9,7 +9,9 @@
 #include "core/rom.h"
 #include "records/hero_table.h"
 #include "records/plot_table.h"
+#include "world/figure_tiles.h"
 #include "world/map_layouts.h"
+#include "world/sprite_tiles.h"
 #include "text/glyph_font.h"
 #include "text/text_codec.h"
 
@@ -45,6 +47,8 @@ public:
     // Only meaningful while an image is open; without one they throw.
     void ensure_heroes();
     void ensure_plots();
+    void ensure_sprite_tiles();
+    void ensure_figure_tiles();
     void ensure_palettes();
     void ensure_map_layouts();
     // Counts as changed while the image differs from its last saved copy, or
@@ -64,6 +68,8 @@ public:
     std::unique_ptr<nes::text_codec_t> text_codec;
     std::unique_ptr<nes::hero_table_t> heroes;
     std::unique_ptr<nes::plot_table_t> plots;
+    std::unique_ptr<nes::sprite_tiles_t> sprite_tiles;
+    std::unique_ptr<nes::figure_tiles_t> figure_tiles;
     std::unique_ptr<nes::glyph_font_t> talk_font;
     std::unique_ptr<nes::glyph_font_t> fight_font;
     std::unique_ptr<nes::palette_store_t> palettes;

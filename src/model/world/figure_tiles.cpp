@@ -1,0 +1,41 @@
+#include "world/figure_tiles.h"
+
+#include "core/rom.h"
+
+namespace nes {
+
+figure_tiles_t::figure_tiles_t(rom_t& rom) : image(&rom) {
+    rom.require(area_begin, area_end - area_begin, "figure tiles");
+    for (std::size_t b = 0; b < bank_count; ++b)
+        for (std::size_t t = 0; t < bank_tiles; ++t)
+            banks_[b][t] =
+                to_tile_image(decode_tile(rom.span(tile_offset(b, static_cast<std::uint8_t>(t)), tile_bytes)));
+}
+
+const tile_image_t& figure_tiles_t::tile(std::uint8_t bank, std::uint8_t index) const {
+    static const tile_image_t empty;
+    return bank < bank_count ? banks_[bank][index] : empty;
+}
+
+figure_images_t figure_tiles_t::get_tiles(std::uint8_t bank, const figure_slots_t& slots) const {
+    figure_images_t images;
+    for (std::size_t k = 0; k < slots.size(); ++k)
+        if (slots[k] != empty_figure_slot) images[k] = tile(bank, slots[k]);
+    return images;
+}
+
+void figure_tiles_t::set_tiles(std::uint8_t bank, const figure_slots_t& slots, const figure_images_t& images) {
+    if (bank >= bank_count) return;
+    for (std::size_t k = 0; k < slots.size(); ++k)
+        if (slots[k] != empty_figure_slot && holds_pixels(images[k])) banks_[bank][slots[k]] = images[k];
+}
+
+void figure_tiles_t::save() {
+    for (std::size_t b = 0; b < bank_count; ++b)
+        for (std::size_t t = 0; t < bank_tiles; ++t) {
+            const auto index = static_cast<std::uint8_t>(t);
+            encode_tile(banks_[b][t], image->mutable_span(tile_offset(b, index), tile_bytes));
+        }
+}
+
+} // namespace nes

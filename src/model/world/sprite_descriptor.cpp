@@ -1,0 +1,26 @@
+#include "world/sprite_descriptor.h"
+
+#include <algorithm>
+
+#include "core/rom.h"
+
+namespace nes {
+
+std::size_t sprite_descriptor_offset(const rom_t& rom, std::uint8_t s) {
+    return sprite_descriptor_base + rom.split_word(sprite_descriptor_low + s, sprite_descriptor_high + s);
+}
+
+sprite_descriptor_t read_sprite_descriptor(const rom_t& rom, std::uint8_t s) {
+    sprite_descriptor_t descriptor{};
+    const auto bytes = rom.span(sprite_descriptor_offset(rom, s), descriptor.size());
+    std::copy(bytes.begin(), bytes.end(), descriptor.begin());
+    return descriptor;
+}
+
+bool write_sprite_descriptor(rom_t& rom, std::uint8_t s, const sprite_descriptor_t& descriptor) {
+    if (s >= sprite_descriptor_count) return false;
+    rom.write(sprite_descriptor_offset(rom, s), descriptor);
+    return true;
+}
+
+} // namespace nes

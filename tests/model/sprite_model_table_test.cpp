@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "core/rom.h"
+#include "core/tile_codec.h"
+#include "records/hero_table.h"
+#include "support/hero_records.h"
+#include "support/image_builder.h"
+#include "world/sprite_descriptor.h"
+#include "world/sprite_frames.h"
+#include "world/sprite_model_table.h"
+#include "world/sprite_tiles.h"
+
+namespace {
+
+constexpr std::size_t base = 0x64010;
+constexpr std::size_t pointer_low = 0x6E010;
+constexpr std::size_t pointer_high = 0x6E080;
+constexpr std::size_t below_model = 5;     // the one model whose pointer lies among the records
+constexpr std::uint16_t below_pointer = 0xA180;
+
+// General records, then the 112 models packed right behind them; model 5
+// points into the records instead.
+struct model_image {
+    zt::image_builder image = zt::plain_image(0);
+    std::uint16_t first = 0;  // model 0's pointer = the end of the records
+    std::vector<std::uint8_t> block;
+
+    model_image() {
+        first = zt::plant_hero_table(image).end_pointer;
+        std::vector<std::uint16_t> pointers;
+        for (std::size_t i = 0; i < 112; ++i) {
+            pointers.push_back(static_cast<std::uint16_t>(first + 2 * i));
+            block.push_back(static_cast<std::uint8_t>(i % 4 * 5));
+            block.push_back(static_cast<std::uint8_t>(i));
+        }
+        pointers[below_model] = below_pointer;
+        image.split_pointers(pointer_low, pointer_high, pointers);
+        image.poke(base + first, block);
+    }
+};
+
+std::uint16_t pointer_of(const nes::rom_t& rom, std::size_t i) {
+    return rom.split_word(pointer_low + i, pointer_high + i);
+}
+
+TEST(SpriteModelTable, ReadsEntriesThroughThePointersAndTheBlockFromModelZero) {
+    model_image m;
+    auto rom = m.image.rom();
+    const nes::sprite_tiles_t tiles(rom);
+    const nes::sprite_frames_t reader(rom, tiles);
+    const nes::sprite_model_table_t table(rom, reader);
+
+    EXPECT_EQ(table.first_pointer(), m.first);
+    EXPECT_EQ(table.entries[7], (nes::sprite_model_entry_t{15, 7}));
+    EXPECT_EQ(table.block[below_model], (nes::sprite_model_entry_t{5, 5}));
+    const std::vector<std::uint8_t> among_records = rom.read(base + below_pointer, 2);
+    EXPECT_EQ(table.entries[below_model], (nes::sprite_model_entry_t{among_records[0], among_records[1]}));
+}
+
+TEST(SpriteModelTable, GetModelDrawsTheDescriptorOfItsEntry) {
+    model_image m;
+    // Model 2 names descriptor 2: bank 0x80, frames 0-5.
+    m.image.poke(0x67A10 + 2, {0x00}).poke(0x67AA0 + 2, {0x02});
+    m.image.poke(0x5C210, {0x80, 0, 1, 2, 3, 4, 5});
+    m.image.poke(0xC010, {0x81, 0, 0, 0, 0, 0, 0, 0, 0x01});  // two pixels of frame 0's first tile
+    auto rom = m.image.rom();
+    const nes::sprite_tiles_t tiles(rom);
+    const nes::sprite_frames_t reader(rom, tiles);
+    const nes::sprite_model_table_t table(rom, reader);
+
+    const auto model = table.get_model(2);
+    EXPECT_EQ(model.palette_key, 10);
+    ASSERT_EQ(model.frames[0][0].size(), 64u);
+    EXPECT_EQ(model.frames[0][0][0], 1);
+    EXPECT_EQ(model.frames[0][0][7], 3);
+    EXPECT_EQ(model.frames, reader.get_frames({0x80, 0, 1, 2, 3, 4, 5}));
+
+    // A number past the table: key 0 and nothing to draw.
+    for (std::size_t i : {112u, 200u}) {
+        const auto none = table.get_model(i);
+        EXPECT_EQ(none.palette_key, 0);
+        for (const auto& frame : none.frames)
+            for (const auto& tile : frame) EXPECT_TRUE(tile.empty());
+    }
+}
+
+TEST(SpriteModelTable, SaveMovesTheModelsBehindTheRecordsOrRefuses) {
+    struct case_t {
+        const char* what;
+        int end_from_first;  // records end = model 0's pointer + this
+        bool fits;
+        int shift;
+    };
+    const model_image probe;
+    const int room = int(0xC000) - probe.first - 224;  // a shift that ends the block at 0x7000F
+    const case_t cases[] = {
+        {"records end below model 0", -40, true, 0},
+        {"records end at model 0", 0, true, 0},
+        {"records grew by 6", 6, true, 6},
+        {"block ends at the bank's last byte", room, true, room},
+        {"block would pass the bank", room + 1, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        model_image m;
+        auto rom = m.image.rom();
+        const nes::sprite_tiles_t tiles(rom);
+        const nes::sprite_frames_t reader(rom, tiles);
+        nes::sprite_model_table_t table(rom, reader);
+        const auto end = static_cast<std::uint16_t>(m.first + c.end_from_first);
+
+        EXPECT_EQ(table.fits(end), c.fits);
+        EXPECT_EQ(table.save(end), c.fits);
+        if (!c.fits || c.shift == 0) {
+            EXPECT_TRUE(rom.is_unchanged());
+            continue;
+        }
+        const std::size_t moved = m.first + std::size_t(c.shift);
+        for (std::size_t i = 0; i < 112; ++i) {
+            if (i == below_model) continue;
+            ASSERT_EQ(pointer_of(rom, i), moved + 2 * i) << i;
+        }
+        EXPECT_EQ(pointer_of(rom, below_model), below_pointer);
+        EXPECT_EQ(table.pointers[1], moved + 2);
+        EXPECT_EQ(rom.read(base + moved, 224), m.block);
+        // The model below keeps its entry, and the records in front of the
+        // block keep their bytes.
+        for (std::size_t o : {base + below_pointer, base + below_pointer + 1, base + m.first - 1})
+            EXPECT_EQ(rom.data[o], rom.saved[o]) << std::hex << o;
+    }
+}
+
+TEST(SpriteModelTable, AnEntryThatWouldLeaveTheBankRefusesTheWholeSave) {
+    model_image m;
+    // Model 9 points near the bank's end, well behind the block.
+    m.image.poke(pointer_low + 9, {0xFE}).poke(pointer_high + 9, {0xBF});
+    auto rom = m.image.rom();
+    const nes::sprite_tiles_t tiles(rom);
+    const nes::sprite_frames_t reader(rom, tiles);
+    nes::sprite_model_table_t table(rom, reader);
+
+    EXPECT_TRUE(table.save(m.first));  // in place: its entry ends at 0x7000F
+    EXPECT_TRUE(rom.is_unchanged());
+    EXPECT_FALSE(table.fits(static_cast<std::uint16_t>(m.first + 2)));
+    EXPECT_FALSE(table.save(static_cast<std::uint16_t>(m.first + 2)));
+    EXPECT_TRUE(rom.is_unchanged());
+}
+
+TEST(SpriteModelTable, BuiltBeforeTheGeneralsSaveItFollowsGrownRecords) {
+    model_image m;
+    auto rom = m.image.rom();
+    const nes::sprite_tiles_t tiles(rom);
+    const nes::sprite_frames_t reader(rom, tiles);
+    nes::sprite_model_table_t models(rom, reader);
+    nes::hero_table_t heroes(rom);
+
+    // Six one-byte characters more in general 3's name.
+    heroes[3].name = {{0, 0x10}, {0, 0x11}, {0, 0x12}, {0, 0x13}, {0, 0x14}, {0, 0x15}};
+    const auto end = heroes.save();
+    ASSERT_TRUE(end.has_value());
+    ASSERT_EQ(*end, m.first + 6);
+    ASSERT_TRUE(models.save(*end));
+
+    EXPECT_EQ(pointer_of(rom, 0), *end);
+    EXPECT_EQ(pointer_of(rom, 111), *end + 222);
+    EXPECT_EQ(rom.read(base + *end, 224), m.block);
+    // The grown records are intact in front of the models.
+    nes::hero_table_t reread(rom);
+    EXPECT_EQ(reread[3].name, heroes[3].name);
+    EXPECT_EQ(reread[255].name, heroes[255].name);
+}
+
+TEST(SpriteModelTable, ShortImageIsRefusedBeforeReading) {
+    nes::rom_t rom(std::vector<std::uint8_t>(0x6E0F0 - 1, 0), 0);
+    const nes::sprite_tiles_t tiles(rom);
+    const nes::sprite_frames_t reader(rom, tiles);
+    EXPECT_THROW((nes::sprite_model_table_t{rom, reader}), nes::image_error);
+}
+
+} // namespace
