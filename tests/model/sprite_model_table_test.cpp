@@ -42,16 +42,24 @@ struct model_image {
     }
 };
 
+// The image with its tiles, frame reader and model table, built in that order.
+struct opened {
+    nes::rom_t rom;
+    nes::sprite_tiles_t tiles{rom};
+    nes::sprite_frames_t reader{rom, tiles};
+    nes::sprite_model_table_t table{rom, reader};
+    explicit opened(const zt::image_builder& image) : rom(image.rom()) {}
+};
+
 std::uint16_t pointer_of(const nes::rom_t& rom, std::size_t i) {
     return rom.split_word(pointer_low + i, pointer_high + i);
 }
 
 TEST(SpriteModelTable, ReadsEntriesThroughThePointersAndTheBlockFromModelZero) {
     model_image m;
-    auto rom = m.image.rom();
-    const nes::sprite_tiles_t tiles(rom);
-    const nes::sprite_frames_t reader(rom, tiles);
-    const nes::sprite_model_table_t table(rom, reader);
+    opened o(m.image);
+    auto& rom = o.rom;
+    auto& table = o.table;
 
     EXPECT_EQ(table.first_pointer(), m.first);
     EXPECT_EQ(table.entries[7], (nes::sprite_model_entry_t{15, 7}));
@@ -66,17 +74,15 @@ TEST(SpriteModelTable, GetModelDrawsTheDescriptorOfItsEntry) {
     m.image.poke(0x67A10 + 2, {0x00}).poke(0x67AA0 + 2, {0x02});
     m.image.poke(0x5C210, {0x80, 0, 1, 2, 3, 4, 5});
     m.image.poke(0xC010, {0x81, 0, 0, 0, 0, 0, 0, 0, 0x01});  // two pixels of frame 0's first tile
-    auto rom = m.image.rom();
-    const nes::sprite_tiles_t tiles(rom);
-    const nes::sprite_frames_t reader(rom, tiles);
-    const nes::sprite_model_table_t table(rom, reader);
+    opened o(m.image);
+    auto& table = o.table;
 
     const auto model = table.get_model(2);
     EXPECT_EQ(model.palette_key, 10);
     ASSERT_EQ(model.frames[0][0].size(), 64u);
     EXPECT_EQ(model.frames[0][0][0], 1);
     EXPECT_EQ(model.frames[0][0][7], 3);
-    EXPECT_EQ(model.frames, reader.get_frames({0x80, 0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(model.frames, o.reader.get_frames({0x80, 0, 1, 2, 3, 4, 5}));
 
     // A number past the table: key 0 and nothing to draw.
     for (std::size_t i : {112u, 200u}) {
@@ -106,10 +112,9 @@ TEST(SpriteModelTable, SaveMovesTheModelsBehindTheRecordsOrRefuses) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         model_image m;
-        auto rom = m.image.rom();
-        const nes::sprite_tiles_t tiles(rom);
-        const nes::sprite_frames_t reader(rom, tiles);
-        nes::sprite_model_table_t table(rom, reader);
+        opened o(m.image);
+        auto& rom = o.rom;
+        auto& table = o.table;
         const auto end = static_cast<std::uint16_t>(m.first + c.end_from_first);
 
         EXPECT_EQ(table.fits(end), c.fits);
@@ -137,10 +142,9 @@ TEST(SpriteModelTable, AnEntryThatWouldLeaveTheBankRefusesTheWholeSave) {
     model_image m;
     // Model 9 points near the bank's end, well behind the block.
     m.image.poke(pointer_low + 9, {0xFE}).poke(pointer_high + 9, {0xBF});
-    auto rom = m.image.rom();
-    const nes::sprite_tiles_t tiles(rom);
-    const nes::sprite_frames_t reader(rom, tiles);
-    nes::sprite_model_table_t table(rom, reader);
+    opened o(m.image);
+    auto& rom = o.rom;
+    auto& table = o.table;
 
     EXPECT_TRUE(table.save(m.first));  // in place: its entry ends at 0x7000F
     EXPECT_TRUE(rom.is_unchanged());
@@ -151,10 +155,9 @@ TEST(SpriteModelTable, AnEntryThatWouldLeaveTheBankRefusesTheWholeSave) {
 
 TEST(SpriteModelTable, BuiltBeforeTheGeneralsSaveItFollowsGrownRecords) {
     model_image m;
-    auto rom = m.image.rom();
-    const nes::sprite_tiles_t tiles(rom);
-    const nes::sprite_frames_t reader(rom, tiles);
-    nes::sprite_model_table_t models(rom, reader);
+    opened o(m.image);
+    auto& rom = o.rom;
+    auto& models = o.table;
     nes::hero_table_t heroes(rom);
 
     // Six one-byte characters more in general 3's name.
