@@ -4,12 +4,14 @@
 #include <QImage>
 #include <QLineEdit>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <utility>
 
 #include "core/rom.h"
+#include "font_fakes.h"
 #include "framework/code_combo.h"
 #include "mainwnd/zorvan_dlg.h"
 #include "scripted_services.h"
@@ -32,59 +34,22 @@ using nes::glyph_t;
 
 constexpr std::size_t talk_bank0 = 0x82210;
 
-glyph_t stored(int k) {
-    glyph_t g(256, 0);
-    for (std::size_t i = 0; i < 256; ++i) g[i] = i % static_cast<std::size_t>(k + 2) == 0;
-    return g;
-}
+using zt::fake_glyph_source;
 
-// Draws the same checker for every character it can draw.
-class checker_source : public nes::pc_glyph_source_t {
-public:
-    explicit checker_source(const std::filesystem::path& base) : pc_glyph_source_t(base) { use_hzk = false; }
-    nes::pc_glyph_t render(std::string_view ansi) override {
-        nes::pc_glyph_t g;
-        if (cannot.count(std::string(ansi))) return g;
-        for (std::size_t i = 0; i < 256; ++i) g.pixels[i] = (i / 16 + i % 16) % 2;
-        g.drawn = true;
-        return g;
-    }
-    static glyph_t checker() {
-        glyph_t g(256, 0);
-        for (std::size_t i = 0; i < 256; ++i) g[i] = (i / 16 + i % 16) % 2;
-        return g;
-    }
-    std::set<std::string> cannot;
-};
-
-zt::image_builder seeded(bool vexal) {
-    zt::image_builder b = vexal ? zt::vexal_image(0x5A) : zt::plain_image(0x5A);
-    const std::size_t battle0 = nes::battle_layout(vexal).banks[0].offset;
-    for (int k = 0; k <= 10; ++k) {
-        const auto bytes = nes::pixels_to_glyph_bytes(stored(k));
-        b.poke(talk_bank0 + 32u * static_cast<unsigned>(k), bytes);
-        b.poke(battle0 + 32u * static_cast<unsigned>(k), bytes);
-    }
-    return b;
-}
+glyph_t stored(int k) { return zt::stored_glyph(k); }
+zt::image_builder seeded(bool vexal) { return zt::font_image(vexal); }
 
 // The centre of a glyph's cell in the grid.
 QPoint cell_of(int glyph) { return {(glyph % 16) * 24 + 12, (glyph / 16) * 24 + 12}; }
 
 struct FontEditorDlgTest : ::testing::Test {
     zt::temp_dir dir;
-    checker_source* source = nullptr;
-    std::unique_ptr<nes::pc_glyph_source_t> previous;
+    zt::scoped_fake_glyph_source fake{dir.path()};
+    fake_glyph_source* source = fake.source;
     nes::rom_t image = seeded(true).rom(1);
     nes::glyph_font_t font;
     nes::text_codec_t codec;
 
-    void SetUp() override {
-        auto fake = std::make_unique<checker_source>(dir.path());
-        source = fake.get();
-        previous = nes::replace_pc_glyph_source(std::move(fake));
-    }
-    void TearDown() override { nes::replace_pc_glyph_source(std::move(previous)); }
 
     std::unique_ptr<FontEditorDlg> open(bool talk, bool vexal) {
         image = seeded(vexal).rom(vexal ? 1 : 0);
@@ -161,7 +126,7 @@ TEST_F(FontEditorDlgTest, ADoubleClickEditsOneGlyphAndOkWritesOnlyIts32Bytes) {
         d->click(IDOK);
         const std::size_t at = (talk ? talk_bank0 : nes::vexal_battle_layout.banks[0].offset) + 3 * 32;
         bytes_t expected = before;
-        const auto glyph = nes::pixels_to_glyph_bytes(checker_source::checker());
+        const auto glyph = nes::pixels_to_glyph_bytes(fake_glyph_source::drawing("新"));
         std::copy(glyph.begin(), glyph.end(), expected.begin() + static_cast<std::ptrdiff_t>(at));
         EXPECT_EQ(image.data, expected) << talk;
     }
@@ -278,7 +243,7 @@ TEST_F(FontEditorDlgTest, SearchBoxSelectsAddsOrRefuses) {
     EXPECT_EQ(codec.encode_battle_char("新"), (char_code_t{1, 0x0B}));
     EXPECT_EQ(d->item<framework::code_combo>(FontEditorDlg::IDC_BANK)->code(), 0);
     EXPECT_EQ(d->editor().selected(), 0x0B);
-    EXPECT_EQ(font.get_glyph(0, 0x0B), checker_source::checker());
+    EXPECT_EQ(font.get_glyph(0, 0x0B), fake_glyph_source::drawing("新"));
 }
 
 TEST_F(FontEditorDlgTest, RedrawButtonRedrawsTheShownBank) {
@@ -287,7 +252,9 @@ TEST_F(FontEditorDlgTest, RedrawButtonRedrawsTheShownBank) {
     source->cannot = {"张"};
     d->click(FontEditorDlg::IDC_REDRAW);
     EXPECT_EQ(font.get_glyph(0, 0), stored(0));
-    for (int k = 1; k <= 10; ++k) EXPECT_EQ(font.get_glyph(0, static_cast<std::uint8_t>(k)), checker_source::checker());
+    const char* order[] = {"张", "飞", "辽", "关", "羽", "刘", "备", "曹", "操", "赵", "云"};
+    for (int k = 1; k <= 10; ++k)
+        EXPECT_EQ(font.get_glyph(0, static_cast<std::uint8_t>(k)), fake_glyph_source::drawing(order[k])) << order[k];
 }
 
 TEST_F(FontEditorDlgTest, MissingHzkFileIsReportedOnlyWhileHzkIsTheSource) {
@@ -361,7 +328,7 @@ TEST(FontCommands, BothMenuCommandsOpenTheirEditorOnAnImage) {
     zt::temp_dir dir;
     zt::write_char_tables(dir / "config");
     seeded(false).write(dir / "game.nes");
-    auto previous = nes::replace_pc_glyph_source(std::make_unique<checker_source>(dir.path()));
+    zt::scoped_fake_glyph_source fake(dir.path());
     {
         zt::scripted_services ui;
         CZorvanDlg w(nullptr, dir / "config");
@@ -378,7 +345,6 @@ TEST(FontCommands, BothMenuCommandsOpenTheirEditorOnAnImage) {
         EXPECT_EQ(ui.dialogs_run(), (std::vector<int>{282, 284}));
         EXPECT_TRUE(w.document().is_unchanged());
     }
-    nes::replace_pc_glyph_source(std::move(previous));
 }
 
 } // namespace

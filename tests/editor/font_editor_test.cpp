@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/rom.h"
+#include "font_fakes.h"
 #include "support/char_tables.h"
 #include "support/image_builder.h"
 #include "text/font_editor.h"
@@ -22,64 +23,20 @@ using nes::char_code_t;
 using nes::glyph_t;
 using result = font_editor::search_result;
 
-// A glyph that differs for every k.
-glyph_t stored(int k) {
-    glyph_t g(256, 0);
-    for (std::size_t i = 0; i < 256; ++i) g[i] = i % static_cast<std::size_t>(k + 2) == 0;
-    return g;
-}
+using zt::fake_glyph_source;
 
-// Draws a pattern of its own for each character, except those it is told it
-// cannot draw.
-class fake_source : public nes::pc_glyph_source_t {
-public:
-    explicit fake_source(const std::filesystem::path& base) : pc_glyph_source_t(base) { use_hzk = false; }
-    nes::pc_glyph_t render(std::string_view ansi) override {
-        calls.emplace_back(ansi);
-        nes::pc_glyph_t g;
-        if (cannot.count(std::string(ansi))) return g;
-        unsigned h = 7;
-        for (unsigned char c : ansi) h = h * 31 + c;
-        for (std::size_t i = 0; i < 256; ++i) g.pixels[i] = ((i / 16) * 3 + i % 16 + h) % 4 < 2;
-        g.drawn = true;
-        return g;
-    }
-    static glyph_t drawing(const std::string& c) {
-        fake_source f{std::filesystem::path("/nonexistent")};
-        return f.render(c).pixels;
-    }
-    std::set<std::string> cannot;
-    std::vector<std::string> calls;
-};
-
-// Talk bank 0 and battle bank 0 hold shapes in glyphs 0-10, where the
-// default tables put 张 飞 辽 关 羽 刘 备 曹 操 赵 云.
-nes::rom_t seeded(bool vexal) {
-    zt::image_builder b = vexal ? zt::vexal_image(0) : zt::plain_image(0);
-    const std::size_t battle0 = nes::battle_layout(vexal).banks[0].offset;
-    for (int k = 0; k <= 10; ++k) {
-        const auto bytes = nes::pixels_to_glyph_bytes(stored(k));
-        b.poke(0x82210 + 32u * static_cast<unsigned>(k), bytes);
-        b.poke(battle0 + 32u * static_cast<unsigned>(k), bytes);
-    }
-    return b.rom(vexal ? 1 : 0);
-}
+glyph_t stored(int k) { return zt::stored_glyph(k); }
+nes::rom_t seeded(bool vexal) { return zt::font_image(vexal, 0).rom(vexal ? 1 : 0); }
 
 struct FontEditorTest : ::testing::Test {
     zt::temp_dir dir;
-    fake_source* source = nullptr;
-    std::unique_ptr<nes::pc_glyph_source_t> previous;
+    zt::scoped_fake_glyph_source fake{dir.path()};
+    fake_glyph_source* source = fake.source;
 
     nes::rom_t image = seeded(true);
     nes::glyph_font_t font;
     nes::text_codec_t codec;
 
-    void SetUp() override {
-        auto fake = std::make_unique<fake_source>(dir.path());
-        source = fake.get();
-        previous = nes::replace_pc_glyph_source(std::move(fake));
-    }
-    void TearDown() override { nes::replace_pc_glyph_source(std::move(previous)); }
 
     font_editor make(bool talk, bool vexal) {
         image = seeded(vexal);
@@ -161,7 +118,7 @@ TEST_F(FontEditorTest, SearchFindsAddsOrRefuses) {
         }
         const char_code_t code = c.talk ? char_code_t{0xB0, 0x1B} : char_code_t{1, 0x0B};
         EXPECT_EQ(codes.at(c.text), code) << c.what;
-        EXPECT_EQ(font.get_glyph(0, 11), fake_source::drawing(c.text)) << c.what;
+        EXPECT_EQ(font.get_glyph(0, 11), fake_glyph_source::drawing(c.text)) << c.what;
         auto changed = font.banks;
         changed[0][11] = banks_before.at(0).at(11);
         EXPECT_EQ(changed, banks_before) << c.what << ": only the new glyph";
@@ -202,7 +159,7 @@ TEST_F(FontEditorTest, RedrawingABankSkipsWhatCannotBeDrawn) {
     const char* order[] = {"张", "飞", "辽", "关", "羽", "刘", "备", "曹", "操", "赵", "云"};
     for (int k = 0; k <= 10; ++k) {
         const bool kept = source->cannot.count(order[k]) != 0;
-        EXPECT_EQ(font.get_glyph(0, static_cast<std::uint8_t>(k)), kept ? stored(k) : fake_source::drawing(order[k]))
+        EXPECT_EQ(font.get_glyph(0, static_cast<std::uint8_t>(k)), kept ? stored(k) : fake_glyph_source::drawing(order[k]))
             << order[k];
     }
     EXPECT_EQ(font.get_glyph(0, 11), banks_before.at(0).at(11));
@@ -216,7 +173,7 @@ TEST_F(FontEditorTest, OnlyGlyphsFromHzkFilesAreReducedToTheFontSize) {
         source->use_hzk = hzk;
         source->font_size = 12;
         ed.redraw_bank();
-        const glyph_t drawn = fake_source::drawing("张");
+        const glyph_t drawn = fake_glyph_source::drawing("张");
         EXPECT_EQ(font.get_glyph(0, 0), hzk ? reduce_glyph(drawn, 12) : drawn) << hzk;
     }
     // The reduction keeps the glyph within size x size.
@@ -226,7 +183,7 @@ TEST_F(FontEditorTest, OnlyGlyphsFromHzkFilesAreReducedToTheFontSize) {
 
 TEST_F(FontEditorTest, GlyphEditsChangeOnlyHeldGlyphsAndMapOnlyDrawnCharacters) {
     font_editor ed = make(true, false);
-    const glyph_t drawn = fake_source::drawing("新");
+    const glyph_t drawn = fake_glyph_source::drawing("新");
     const auto banks_before = font.banks;
     const auto codes_before = codec.talk_codes;
 
