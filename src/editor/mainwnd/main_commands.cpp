@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "mainwnd/about_dlg.h"
+#include "mainwnd/font_openers.h"
 #include "mainwnd/help_dlg.h"
 #include "mainwnd/zorvan_dlg.h"
 #include "text/extend_dlg.h"
@@ -38,8 +39,8 @@ const std::vector<main_command_t>& main_commands() {
         {32808},
         {32809},
         // 字库
-        {32829},
-        {32830},
+        {32829, true, nullptr, open_fight_font_editor},
+        {32830, true, nullptr, open_talk_font_editor},
         {32835, false, nullptr, run_plain<FontDefaultDlg>},
         // NPC
         {32788},
