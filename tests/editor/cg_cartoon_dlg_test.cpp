@@ -102,6 +102,30 @@ TEST_F(cg_fixture, ADraggedRectangleImportsWholeTilesAndApplyWritesThem) {
         EXPECT_EQ(rom.read(zt::cg_tile_offset(2, static_cast<std::uint8_t>(0x80 + k)), 16), expected_tile(4, k)) << k;
 }
 
+// Whole cells rounded to the nearest, any drag direction, clamped to the
+// screen and to 31 columns; a release outside the area ends the drag there.
+TEST_F(cg_fixture, SelectionsCountWholeScreenCells) {
+    struct case_t {
+        QPoint from, to;
+        int row, column, rows, columns;
+    } cases[] = {
+        {{0, 0}, {511, 20}, 0, 0, 1, 31},
+        {{511, 463}, {500, 450}, 28, 31, 1, 1},
+        {{40, 40}, {63, 63}, 2, 2, 1, 1},
+        {{200, 400}, {900, 900}, 25, 12, 4, 20},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from.x() << "," << c.from.y() << " " << c.to.x() << "," << c.to.y());
+        drag(c.from, c.to);
+        const auto cells = dlg.selected_cells();
+        ASSERT_TRUE(cells);
+        EXPECT_EQ(cells->row, c.row);
+        EXPECT_EQ(cells->column, c.column);
+        EXPECT_EQ(cells->rows, c.rows);
+        EXPECT_EQ(cells->columns, c.columns);
+    }
+}
+
 TEST_F(cg_fixture, ApplyWithoutImportLeavesTheImageAlone) {
     choose(3);
     drag(QPoint(10, 10), QPoint(80, 40));

@@ -34,8 +34,9 @@ void put_tile(QImage& img, int x, int y, const nes::chip_tile_t& tile, const std
                           framework::to_qcolor(colors[tile[q] & 3]));
 }
 
+// Up to the area's far edges, so a drag past them takes the last cells whole.
 QPoint clamped(QPoint p, QSize size) {
-    return {std::clamp(p.x(), 0, size.width() - 1), std::clamp(p.y(), 0, size.height() - 1)};
+    return {std::clamp(p.x(), 0, size.width()), std::clamp(p.y(), 0, size.height())};
 }
 
 } // namespace
