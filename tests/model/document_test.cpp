@@ -123,9 +123,12 @@ TEST(Document, ASecondLoadDropsTheOnDemandMembers) {
     doc.ensure_map_layouts();
     ASSERT_NE(doc.map_layouts, nullptr);
     EXPECT_EQ(doc.map_layouts->image, doc.rom.get());
+    doc.ensure_cg_pictures();
+    ASSERT_NE(doc.cg_pictures, nullptr);
 
     ASSERT_TRUE(doc.load(dir / "b.nes", 0)) << doc.last_error();
     EXPECT_EQ(doc.map_layouts, nullptr);
+    EXPECT_EQ(doc.cg_pictures, nullptr);
     ASSERT_NE(doc.heroes, nullptr);
     EXPECT_EQ(doc.heroes->rom, doc.rom.get());
     EXPECT_EQ(doc.palettes->image, doc.rom.get());
