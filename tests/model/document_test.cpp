@@ -132,6 +132,8 @@ TEST(Document, ASecondLoadDropsTheOnDemandMembers) {
     const nes::sprite_tiles_t* first_sprites = doc.sprite_tiles.get();
     doc.ensure_sprite_tiles();  // already there: kept
     EXPECT_EQ(doc.sprite_tiles.get(), first_sprites);
+    doc.ensure_cg_pictures();
+    ASSERT_NE(doc.cg_pictures, nullptr);
 
     ASSERT_TRUE(doc.load(dir / "b.nes", 0)) << doc.last_error();
     // Members built on demand die with their image.
@@ -140,6 +142,7 @@ TEST(Document, ASecondLoadDropsTheOnDemandMembers) {
     EXPECT_EQ(doc.sprite_tiles, nullptr);
     EXPECT_EQ(doc.figure_tiles, nullptr);
 
+    EXPECT_EQ(doc.cg_pictures, nullptr);
     ASSERT_NE(doc.heroes, nullptr);
     EXPECT_EQ(doc.heroes->rom, doc.rom.get());
     EXPECT_EQ(doc.palettes->image, doc.rom.get());

@@ -4,6 +4,7 @@
 
 #include "mainwnd/about_dlg.h"
 #include "mainwnd/font_openers.h"
+#include "mainwnd/cg_openers.h"
 #include "mainwnd/help_dlg.h"
 #include "mainwnd/zorvan_dlg.h"
 #include "text/extend_dlg.h"
@@ -93,7 +94,7 @@ const std::vector<main_command_t>& main_commands() {
         {32854, true, cannot_extend, run_extend<1>},
         {32855, true, cannot_extend, run_extend<0>},
         {32865},
-        {32878},
+        {32878, true, nullptr, open_cg_cartoon},
         {32894},
         // 统计: 三维一览 has no handler
         {32784},

@@ -19,4 +19,8 @@ inline constexpr const char* all_files = "所有文件";
 // bounds); whole-number fields use the framework's own wording.
 inline constexpr const char* real_out_of_range = "请输入一个介于 %1 和 %2 之间的数。";
 
+// An import into a CG picture that needs more tiles than the picture's codes
+// can take, or a longer update list than its place in the image holds.
+inline constexpr const char* cg_import_too_large = "导入图像过大，不能写入";
+
 } // namespace res

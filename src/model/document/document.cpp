@@ -59,6 +59,7 @@ bool document_t::load(const std::filesystem::path& path, int vexal) {
     plots.reset();
     figure_tiles.reset();
     sprite_tiles.reset();
+    cg_pictures.reset();
     std::unique_ptr<nes::rom_t> previous = std::move(rom);
     rom = std::move(next.rom);
     text_codec = std::move(next.text_codec);
@@ -115,6 +116,11 @@ void document_t::ensure_sprite_tiles() {
 void document_t::ensure_figure_tiles() {
     require_image("ensure_figure_tiles");
     if (!figure_tiles) figure_tiles = std::make_unique<nes::figure_tiles_t>(*rom);
+}
+
+void document_t::ensure_cg_pictures() {
+    require_image("ensure_cg_pictures");
+    if (!cg_pictures) cg_pictures = std::make_unique<nes::cg_pictures_t>(*rom);
 }
 
 void document_t::ensure_palettes() {

@@ -10,6 +10,7 @@
 #include "records/hero_table.h"
 #include "records/plot_table.h"
 #include "world/figure_tiles.h"
+#include "world/cg_pictures.h"
 #include "world/map_layouts.h"
 #include "world/sprite_tiles.h"
 #include "text/glyph_font.h"
@@ -49,6 +50,7 @@ public:
     void ensure_plots();
     void ensure_sprite_tiles();
     void ensure_figure_tiles();
+    void ensure_cg_pictures();
     void ensure_palettes();
     void ensure_map_layouts();
     // Counts as changed while the image differs from its last saved copy, or
@@ -70,6 +72,7 @@ public:
     std::unique_ptr<nes::plot_table_t> plots;
     std::unique_ptr<nes::sprite_tiles_t> sprite_tiles;
     std::unique_ptr<nes::figure_tiles_t> figure_tiles;
+    std::unique_ptr<nes::cg_pictures_t> cg_pictures;
     std::unique_ptr<nes::glyph_font_t> talk_font;
     std::unique_ptr<nes::glyph_font_t> fight_font;
     std::unique_ptr<nes::palette_store_t> palettes;

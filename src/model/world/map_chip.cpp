@@ -3,28 +3,19 @@
 #include <stdexcept>
 
 #include "core/rom.h"
+#include "core/tile_codec.h"
 
 namespace nes {
-
-chip_tile_t decode_chip_tile(const std::uint8_t* bytes) {
-    chip_tile_t tile(64);
-    for (int r = 0; r < 8; ++r)
-        for (int i = 0; i < 8; ++i) {
-            int low = (bytes[r] >> (7 - i)) & 1;
-            int high = (bytes[8 + r] >> (7 - i)) & 1;
-            tile[static_cast<std::size_t>(r * 8 + i)] = static_cast<std::uint8_t>(high * 2 + low);
-        }
-    return tile;
-}
 
 map_chip_t::map_chip_t(const rom_t& image, std::size_t offset, std::uint8_t first, std::uint8_t last)
     : image_(&image), offset_(offset) {
     if (first > last) return;
     std::size_t count = static_cast<std::size_t>(last - first) + 1;
     auto bytes = image.span(offset, count * 16);
-    for (std::size_t k = 0; k < count; ++k)
-        tiles_[static_cast<std::uint8_t>(first + k)] =
-            std::make_shared<const chip_tile_t>(decode_chip_tile(bytes.data() + k * 16));
+    for (std::size_t k = 0; k < count; ++k) {
+        const tile_pixels_t pixels = decode_tile(bytes.subspan(k * tile_bytes, tile_bytes));
+        tiles_[static_cast<std::uint8_t>(first + k)] = std::make_shared<const chip_tile_t>(pixels.begin(), pixels.end());
+    }
 }
 
 map_chip_t::map_chip_t(const rom_t* image, std::size_t offset, std::uint8_t first, std::uint8_t last)

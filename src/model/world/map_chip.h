@@ -42,8 +42,4 @@ private:
     std::map<std::uint8_t, chip_tile_ptr> tiles_;
 };
 
-// The NES two-plane tile format: bytes 0-7 the low plane, 8-15 the high plane,
-// one byte per row, most significant bit leftmost.
-chip_tile_t decode_chip_tile(const std::uint8_t* bytes);
-
 } // namespace nes

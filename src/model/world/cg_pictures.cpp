@@ -1,0 +1,205 @@
+#include "world/cg_pictures.h"
+
+#include <algorithm>
+
+#include "core/rom.h"
+#include "core/tile_codec.h"
+#include "world/map_graphics.h"
+
+namespace nes {
+
+namespace {
+
+constexpr std::size_t merge_limit = 16;
+constexpr std::size_t record_head = 3;
+
+// The picture whose tile set this one shares, or the picture itself.
+std::size_t sibling_of(std::size_t n) { return n == 0 ? 1 : n == 1 ? 0 : n; }
+
+std::size_t list_room(std::size_t n) { return cg_ranges[n].end - cg_ranges[n].first; }
+
+std::size_t tile_offset(const map_chip_t& set, std::uint8_t first, std::uint8_t code) {
+    return set.offset() + tile_bytes * static_cast<std::size_t>(code - first);
+}
+
+} // namespace
+
+const std::array<std::uint16_t, cg_pictures_t::row_count>& cg_pictures_t::rows() {
+    static const std::array<std::uint16_t, row_count> table = [] {
+        std::array<std::uint16_t, row_count> t{};
+        for (std::size_t k = 0; k + 1 < row_count; ++k) t[k] = static_cast<std::uint16_t>(0x2040 + 0x20 * k);
+        t[row_count - 1] = 0x23C0;
+        return t;
+    }();
+    return table;
+}
+
+cg_pictures_t::cg_pictures_t(rom_t& image) : image_(&image) {
+    image.require(shared_tiles_offset, tile_bytes * (shared_last_code - shared_first_code + 1u), "CG tiles");
+    for (std::uint8_t bank : chip_banks)
+        image.require(map_tilesets_t::chip_bank_base + bank * map_tilesets_t::chip_bank_size,
+                      map_tilesets_t::chip_bank_size, "CG chip banks");
+    for (const cg_range_t& r : cg_ranges) image.require(r.first, r.end - r.first + 1, "CG update lists");
+
+    root_ = make_map_graphics(image);
+    shared_ = std::make_shared<map_chip_t>(image, shared_tiles_offset, shared_first_code, shared_last_code);
+    const std::array<std::size_t, picture_count> order = {2, 3, 4, 0, 1};
+    for (std::size_t n : order) {
+        cg_picture_t& p = pictures_[n];
+        p.tilesets = n < 2 ? shared_ : root_->chip_bank(chip_banks[n - 2]);
+        p.records = parse(image, cg_ranges[n].first, cg_ranges[n].end);
+        fill_cells(p);
+    }
+}
+
+cg_pictures_t::~cg_pictures_t() = default;
+
+cg_records_t cg_pictures_t::parse(const rom_t& image, std::size_t first, std::size_t end) {
+    cg_records_t records;
+    std::size_t p = first;
+    while (p < end) {
+        cg_record_t rec;
+        rec.high = image.byte(p);
+        if (rec.high > 0x23) rec.high = static_cast<std::uint8_t>(rec.high - 4);
+        const std::uint8_t low = image.byte(p + 1);
+        rec.row_bits = low & 0xE0;
+        rec.column = low & 0x1F;
+        const std::uint8_t count = image.byte(p + 2);
+        if (count <= 32) {
+            const auto data = image.span(p + 3, count);
+            rec.codes.assign(data.begin(), data.end());
+            p += record_head + count;
+        } else {
+            rec.codes.assign(count & 0x0F, image.byte(p + 3));
+            p += record_head + 1;
+        }
+        auto [it, inserted] = records.try_emplace(rec.address(), rec);
+        if (!inserted && it->second.codes.size() + rec.codes.size() < merge_limit)
+            it->second.codes.insert(it->second.codes.end(), rec.codes.begin(), rec.codes.end());
+    }
+    return records;
+}
+
+void cg_pictures_t::fill_cells(cg_picture_t& picture) const {
+    picture.screen_tiles.clear();
+    for (std::uint16_t row : rows()) {
+        std::vector<chip_tile_ptr> cells(columns, map_chip_t::empty_tile());
+        auto it = picture.records.find(row);
+        if (it != picture.records.end()) {
+            const cg_record_t& rec = it->second;
+            for (std::size_t i = 0; i < rec.codes.size() && rec.column + i < columns; ++i)
+                cells[rec.column + i] = picture.tilesets->get(rec.codes[i]);
+        }
+        picture.screen_tiles[row] = std::move(cells);
+    }
+}
+
+std::set<std::uint8_t> cg_pictures_t::codes_of(std::size_t n) const {
+    std::set<std::uint8_t> codes;
+    for (const auto& [row, rec] : pictures_.at(n).records) codes.insert(rec.codes.begin(), rec.codes.end());
+    return codes;
+}
+
+std::vector<std::uint8_t> cg_pictures_t::import_codes(std::size_t n) const {
+    const std::set<std::uint8_t> own = codes_of(n);
+    const std::size_t sibling = sibling_of(n);
+    const std::set<std::uint8_t> other = sibling == n ? std::set<std::uint8_t>{} : codes_of(sibling);
+    const map_chip_t& set = *pictures_[n].tilesets;
+    std::vector<std::uint8_t> codes;
+    for (std::uint8_t c : own)
+        if (!other.count(c) && set.get(c) != map_chip_t::empty_tile()) codes.push_back(c);
+    return codes;
+}
+
+std::size_t cg_pictures_t::landed_rows(std::size_t row, std::size_t tile_rows) const {
+    return row >= row_count ? 0 : std::min(tile_rows, row_count - row);
+}
+
+cg_pictures_t::import_check cg_pictures_t::check_import(std::size_t n, std::size_t row, std::size_t column,
+                                                        std::size_t tile_rows, std::size_t tile_columns) const {
+    const std::size_t landed_columns = column >= columns ? 0 : std::min(tile_columns, columns - column);
+    const std::size_t landed = landed_rows(row, tile_rows);
+    if (landed * landed_columns > import_codes(n).size()) return import_check::too_many_tiles;
+    if (landed * (record_head + landed_columns) > list_room(n)) return import_check::list_too_long;
+    return import_check::fits;
+}
+
+cg_pictures_t::import_check cg_pictures_t::import_tiles(std::size_t n, std::size_t row, std::size_t column,
+                                                        std::size_t tile_rows, std::size_t tile_columns,
+                                                        const std::vector<std::uint8_t>& pixels) {
+    const import_check check = check_import(n, row, column, tile_rows, tile_columns);
+    if (check != import_check::fits) return check;
+
+    const std::size_t width = tile_columns * 8;
+    const std::vector<std::uint8_t> codes = import_codes(n);
+    std::vector<chip_tile_ptr> tiles;
+    cg_records_t records;
+    for (std::size_t i = 0; i < landed_rows(row, tile_rows); ++i) {
+        cg_record_t rec;
+        const std::uint16_t address = rows()[row + i];
+        rec.high = static_cast<std::uint8_t>(address >> 8);
+        rec.row_bits = static_cast<std::uint8_t>(address & 0xE0);
+        rec.column = static_cast<std::uint8_t>(column);
+        for (std::size_t j = 0; j < tile_columns && column + j < columns; ++j) {
+            auto tile = std::make_shared<chip_tile_t>(tile_pixels, std::uint8_t{0});
+            for (std::size_t q = 0; q < tile_pixels; ++q) {
+                const std::size_t at = (i * 8 + q / 8) * width + j * 8 + q % 8;
+                (*tile)[q] = at < pixels.size() ? static_cast<std::uint8_t>(pixels[at] & 3) : 0;
+            }
+            rec.codes.push_back(codes[tiles.size()]);
+            tiles.push_back(std::move(tile));
+        }
+        records[address] = std::move(rec);
+    }
+
+    // The old records decide which codes receive the tiles, so they are
+    // replaced only afterwards.
+    rebuild(n, tiles);
+    cg_picture_t& p = pictures_[n];
+    p.records = std::move(records);
+    fill_cells(p);
+    p.changed = true;
+    return import_check::fits;
+}
+
+void cg_pictures_t::rebuild(std::size_t n, const std::vector<chip_tile_ptr>& tiles) {
+    static const chip_tile_ptr blank = std::make_shared<const chip_tile_t>(tile_pixels, std::uint8_t{0});
+    map_chip_t& set = *pictures_.at(n).tilesets;
+    std::size_t k = 0;
+    for (std::uint8_t code : import_codes(n)) {
+        set.set(code, k < tiles.size() ? tiles[k] : blank);
+        ++k;
+    }
+}
+
+void cg_pictures_t::save() {
+    auto write_set = [this](const map_chip_t& set, std::uint8_t first) {
+        set.for_each([&](std::uint8_t code, const chip_tile_ptr& tile) {
+            if (tile->size() == tile_pixels)
+                encode_tile(*tile, image_->mutable_span(tile_offset(set, first, code), tile_bytes));
+        });
+    };
+    write_set(*shared_, shared_first_code);
+    for (std::uint8_t bank : chip_banks) write_set(*root_->chip_bank(bank), map_tilesets_t::first_code);
+    for (std::size_t n = 0; n < picture_count; ++n)
+        if (pictures_[n].changed) write_list(n);
+}
+
+void cg_pictures_t::write_list(std::size_t n) {
+    std::vector<std::uint8_t> list;
+    for (const auto& [address, rec] : pictures_[n].records) {
+        list.push_back(rec.high);
+        list.push_back(static_cast<std::uint8_t>(rec.row_bits | rec.column));
+        list.push_back(static_cast<std::uint8_t>(rec.codes.size()));
+        list.insert(list.end(), rec.codes.begin(), rec.codes.end());
+    }
+    // An import was checked to fit; the guard keeps a list that does not
+    // from ever leaving its range.
+    const cg_range_t range = cg_ranges[n];
+    if (list.size() > list_room(n)) return;
+    // A shorter list is closed the way the full one was.
+    if (list.size() < list_room(n)) list.push_back(image_->byte(range.end));
+    image_->write(range.first, list);
+}
+
+} // namespace nes
