@@ -109,7 +109,9 @@ TEST(FightOtherTable, EncounterStepsAndChapterRangesMoveWithTheEdition) {
         t.save(rom);
         EXPECT_EQ(rom.byte(base + 0x8DC), 0x44);
         // The plain edition's place is left alone on an extended one.
-        if (vexal) EXPECT_EQ(rom.byte(0x7F8DC), 0);
+        if (vexal) {
+            EXPECT_EQ(rom.byte(0x7F8DC), 0);
+        }
     }
 }
 
