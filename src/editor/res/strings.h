@@ -19,4 +19,8 @@ inline constexpr const char* all_files = "所有文件";
 // bounds); whole-number fields use the framework's own wording.
 inline constexpr const char* real_out_of_range = "请输入一个介于 %1 和 %2 之间的数。";
 
+// The adviser option is two bytes of game code; when they hold neither the
+// game's own instruction nor the patch, some other code lives there.
+inline constexpr const char* adviser_code_unknown = "此处代码无法识别，不能设置";
+
 } // namespace res
