@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/rom.h"
 #include "framework/code_combo.h"
@@ -41,7 +42,11 @@ QLabel* formula(const char* line) {
 } // namespace
 
 AttachRateDlg::AttachRateDlg(nes::rom_t& image, QWidget* parent)
-    : dialog(template_number, QStringLiteral("攻击倍率信息"), parent), image_(image) {
+    : dialog(template_number, QStringLiteral("攻击倍率信息"), parent), image_(image), table_(image) {
+    for (std::size_t i = 0; i < 3; ++i) {
+        shown_[i] = nes::read_multiplier12(image_, multiplier_at[i]) / 255.0;
+        rates_[i] = shown_[i];
+    }
     auto* top = new QVBoxLayout(this);
     auto spin = [this](int edit_id, double max) {
         const int spin_id = IDC_SPIN_FIRST + (edit_id - IDC_OFF_PLAINS_ATTACK);
@@ -102,11 +107,6 @@ AttachRateDlg::AttachRateDlg(nes::rom_t& image, QWidget* parent)
 }
 
 bool AttachRateDlg::OnInitDialog() {
-    table_.emplace(image_);
-    for (std::size_t i = 0; i < 3; ++i) {
-        shown_[i] = nes::read_multiplier12(image_, multiplier_at[i]) / 255.0;
-        rates_[i] = shown_[i];
-    }
     auto* critical = item<framework::code_combo>(IDC_CRITICAL_INDEX);
     auto* random = item<framework::code_combo>(IDC_RANDOM_INDEX);
     critical->remove_all();
@@ -130,8 +130,8 @@ void AttachRateDlg::exchange_chosen(framework::data_exchange& dx) {
     // values were stored as the user typed).
     const int c = item<framework::code_combo>(IDC_CRITICAL_INDEX)->code();
     const int r = item<framework::code_combo>(IDC_RANDOM_INDEX)->code();
-    double critical = c < 0 ? 0 : table_->critical[static_cast<std::size_t>(c)] / 255.0;
-    double random = r < 0 ? 0 : table_->random[static_cast<std::size_t>(r)] / 255.0;
+    double critical = c < 0 ? 0 : table_.critical[static_cast<std::size_t>(c)] / 255.0;
+    double random = r < 0 ? 0 : table_.random[static_cast<std::size_t>(r)] / 255.0;
     dx.real(IDC_CRITICAL, critical, 2, 0, max_multiplier);
     dx.real(IDC_RANDOM, random, 2, 0, max_random);
 }
@@ -155,19 +155,19 @@ void AttachRateDlg::OnDeltaPos(int edit_id, double max, int delta) {
 void AttachRateDlg::OnEnChangeCritical() {
     const int c = item<framework::code_combo>(IDC_CRITICAL_INDEX)->code();
     const auto x = in_range(item<QLineEdit>(IDC_CRITICAL)->text(), max_multiplier);
-    if (c >= 0 && x) table_->critical[static_cast<std::size_t>(c)] = to_multiplier(*x);
+    if (c >= 0 && x) table_.critical[static_cast<std::size_t>(c)] = to_multiplier(*x);
 }
 
 void AttachRateDlg::OnEnChangeRandom() {
     const int r = item<framework::code_combo>(IDC_RANDOM_INDEX)->code();
     const auto x = in_range(item<QLineEdit>(IDC_RANDOM)->text(), max_random);
-    if (r >= 0 && x) table_->random[static_cast<std::size_t>(r)] = to_multiplier(*x);
+    if (r >= 0 && x) table_.random[static_cast<std::size_t>(r)] = to_multiplier(*x);
 }
 
 void AttachRateDlg::OnOK() {
     if (!UpdateData(true)) return;
     for (std::size_t i = 0; i < 3; ++i)
         if (rates_[i] != shown_[i]) nes::write_multiplier12(image_, multiplier_at[i], to_multiplier(rates_[i]));
-    table_->save(image_);
+    table_.save(image_);
     EndDialog(IDOK);
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <optional>
 
 #include "framework/dialog.h"
 #include "records/attack_rate_table.h"
@@ -27,15 +26,16 @@ public:
     static constexpr double max_multiplier = 10;
     static constexpr double max_random = 1;  // a random multiplier is one byte
 
+    // Reads the tables; throws nes::image_error, before anything is shown,
+    // when the image is too short for them.
     explicit AttachRateDlg(nes::rom_t& image, QWidget* parent = nullptr);
 
-    // Throws nes::image_error when the image is too short for the multipliers.
     bool OnInitDialog() override;
     void DoDataExchange(framework::data_exchange& dx) override;
     // Checks the five boxes, then writes the multipliers the user changed.
     void OnOK() override;
 
-    const nes::attack_rate_table_t& table() const { return *table_; }
+    const nes::attack_rate_table_t& table() const { return table_; }
 
 private:
     void OnDeltaPos(int edit_id, double max, int delta);
@@ -45,7 +45,7 @@ private:
     void exchange_chosen(framework::data_exchange& dx);
 
     nes::rom_t& image_;
-    std::optional<nes::attack_rate_table_t> table_;
+    nes::attack_rate_table_t table_;
     std::array<double, 3> shown_{};  // the 12-bit multipliers as v / 255
     std::array<double, 3> rates_{};
 };

@@ -22,7 +22,7 @@ constexpr int party_size = 5;
 } // namespace
 
 FightOtherDlg::FightOtherDlg(nes::rom_t& image, QWidget* parent)
-    : dialog(template_number, QStringLiteral("其他信息"), parent), image_(image) {
+    : dialog(template_number, QStringLiteral("其他信息"), parent), image_(image), table_(image) {
     auto* top = new QVBoxLayout(this);
     auto labelled = [this](QGridLayout* g, int r, const char* label, int id) {
         g->addWidget(new QLabel(QString::fromUtf8(label)), r, 0);
@@ -88,7 +88,6 @@ int FightOtherDlg::code(int id) const { return item<framework::code_combo>(id)->
 
 bool FightOtherDlg::OnInitDialog() {
     dialog::OnInitDialog();
-    table_.emplace(image_);
     auto fill = [this](int id, int first, int last, int shown_from = 0) {
         auto* c = item<framework::code_combo>(id);
         c->remove_all();
@@ -106,7 +105,7 @@ bool FightOtherDlg::OnInitDialog() {
     OnCbnSelchangeChapter();
     OnCbnSelchangeStepIndex();
     OnCbnSelchangeWildIndex();
-    item<framework::code_combo>(IDC_CHANCE)->show_value(table_->general_chance);
+    item<framework::code_combo>(IDC_CHANCE)->show_value(table_.general_chance);
     fill_targets();
     return true;
 }
@@ -117,7 +116,7 @@ void FightOtherDlg::fill_targets() {
     for (int r = 0; r < grid_rows; ++r) {
         QStringList cells;
         for (int c = 0; c < grid_columns; ++c)
-            cells << QString::number(table_->targets[static_cast<std::size_t>(r * grid_columns + c)]);
+            cells << QString::number(table_.targets[static_cast<std::size_t>(r * grid_columns + c)]);
         grid->add_row(r, cells);
     }
 }
@@ -127,8 +126,8 @@ void FightOtherDlg::fill_targets() {
 void FightOtherDlg::OnCbnSelchangeChapter() {
     const int c = code(IDC_CHAPTER);
     if (c < 0) return;
-    item<framework::code_combo>(IDC_FIRST)->show_value(table_->first_battle[static_cast<std::size_t>(c)]);
-    item<framework::code_combo>(IDC_LAST)->show_value(table_->last_battle[static_cast<std::size_t>(c)]);
+    item<framework::code_combo>(IDC_FIRST)->show_value(table_.first_battle[static_cast<std::size_t>(c)]);
+    item<framework::code_combo>(IDC_LAST)->show_value(table_.last_battle[static_cast<std::size_t>(c)]);
 }
 
 void FightOtherDlg::OnCbnSelchangeBattle() {
@@ -136,46 +135,46 @@ void FightOtherDlg::OnCbnSelchangeBattle() {
     const int first = code(IDC_FIRST);
     const int last = code(IDC_LAST);
     if (c < 0 || first < 0 || last < 0) return;
-    table_->first_battle[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(first);
-    table_->last_battle[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(last);
+    table_.first_battle[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(first);
+    table_.last_battle[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(last);
 }
 
 void FightOtherDlg::OnCbnSelchangeStepIndex() {
     const int i = code(IDC_STEP_INDEX);
-    if (i >= 0) item<framework::code_combo>(IDC_STEPS)->show_value(table_->steps[static_cast<std::size_t>(i)]);
+    if (i >= 0) item<framework::code_combo>(IDC_STEPS)->show_value(table_.steps[static_cast<std::size_t>(i)]);
 }
 
 void FightOtherDlg::OnCbnSelchangeSteps() {
     const int i = code(IDC_STEP_INDEX);
     const int steps = code(IDC_STEPS);
-    if (i >= 0 && steps >= 0) table_->steps[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(steps);
+    if (i >= 0 && steps >= 0) table_.steps[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(steps);
 }
 
 void FightOtherDlg::OnCbnSelchangeWildIndex() {
     const int i = code(IDC_WILD_INDEX);
-    if (i >= 0) item<framework::code_combo>(IDC_WILD_COUNT)->show_value(table_->wild_enemies[static_cast<std::size_t>(i)]);
+    if (i >= 0) item<framework::code_combo>(IDC_WILD_COUNT)->show_value(table_.wild_enemies[static_cast<std::size_t>(i)]);
 }
 
 void FightOtherDlg::OnCbnSelchangeWildCount() {
     const int i = code(IDC_WILD_INDEX);
     const int count = code(IDC_WILD_COUNT);
-    if (i >= 0 && count >= 0) table_->wild_enemies[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(count);
+    if (i >= 0 && count >= 0) table_.wild_enemies[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(count);
 }
 
 void FightOtherDlg::OnCbnSelchangeChance() {
     const int chance = code(IDC_CHANCE);
-    if (chance >= 0) table_->general_chance = static_cast<std::uint8_t>(chance);
+    if (chance >= 0) table_.general_chance = static_cast<std::uint8_t>(chance);
 }
 
 void FightOtherDlg::OnBnClickedRandomise() {
     std::random_device seed;
     std::mt19937 generator(seed());
     std::uniform_int_distribution<int> position(0, party_size - 1);
-    for (auto& t : table_->targets) t = static_cast<std::uint8_t>(position(generator));
+    for (auto& t : table_.targets) t = static_cast<std::uint8_t>(position(generator));
     fill_targets();
 }
 
 void FightOtherDlg::OnOK() {
-    table_->save(image_);
+    table_.save(image_);
     EndDialog(IDOK);
 }

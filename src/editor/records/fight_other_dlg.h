@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 
 #include "framework/dialog.h"
 #include "records/fight_other_table.h"
@@ -27,13 +26,14 @@ public:
         IDC_HINT = 1133,
     };
 
+    // Reads the tables; throws nes::image_error, before anything is shown,
+    // when the image is too short for them.
     explicit FightOtherDlg(nes::rom_t& image, QWidget* parent = nullptr);
 
-    // Throws nes::image_error when the image is too short for the tables.
     bool OnInitDialog() override;
     void OnOK() override;
 
-    const nes::fight_other_table_t& table() const { return *table_; }
+    const nes::fight_other_table_t& table() const { return table_; }
 
 private:
     void OnCbnSelchangeChapter();
@@ -48,5 +48,5 @@ private:
     int code(int id) const;
 
     nes::rom_t& image_;
-    std::optional<nes::fight_other_table_t> table_;
+    nes::fight_other_table_t table_;
 };

@@ -32,7 +32,7 @@ constexpr int fraction_decimals = 8;
 } // namespace
 
 FightRateDlg::FightRateDlg(nes::rom_t& image, QWidget* parent)
-    : dialog(template_number, QStringLiteral("经验金钱倍率"), parent), image_(image) {
+    : dialog(template_number, QStringLiteral("经验金钱倍率"), parent), image_(image), table_(image) {
     auto* top = new QVBoxLayout(this);
     auto row = [this](QGridLayout* g, int r, const char* label, const pair_t& p) {
         g->addWidget(new QLabel(QString::fromUtf8(label)), r, 0);
@@ -64,7 +64,6 @@ FightRateDlg::FightRateDlg(nes::rom_t& image, QWidget* parent)
 }
 
 bool FightRateDlg::OnInitDialog() {
-    table_.emplace(image_);
     for (const pair_t& p : pairs) {
         auto* list = item<framework::code_combo>(p.list);
         list->remove_all();
@@ -78,14 +77,14 @@ int FightRateDlg::chosen(const pair_t& p) const { return item<framework::code_co
 
 std::uint16_t& FightRateDlg::word_entry(const pair_t& p, int index) {
     const auto i = static_cast<std::size_t>(index);
-    return p.list == soldier_exp.list ? table_->soldier_exp[i] : table_->money[i];
+    return p.list == soldier_exp.list ? table_.soldier_exp[i] : table_.money[i];
 }
 
 std::uint8_t& FightRateDlg::byte_entry(const pair_t& p, int index) {
     const auto i = static_cast<std::size_t>(index);
-    if (p.list == chapter_exp.list) return table_->chapter_exp[i];
-    if (p.list == terrain_exp.list) return table_->terrain_exp[i];
-    return table_->terrain_money[i];
+    if (p.list == chapter_exp.list) return table_.chapter_exp[i];
+    if (p.list == terrain_exp.list) return table_.terrain_exp[i];
+    return table_.terrain_money[i];
 }
 
 void FightRateDlg::exchange(framework::data_exchange& dx, const pair_t& p) {
@@ -120,6 +119,6 @@ void FightRateDlg::OnEnChange(const pair_t& p) {
 
 void FightRateDlg::OnOK() {
     if (!UpdateData(true)) return;
-    table_->save(image_);
+    table_.save(image_);
     EndDialog(IDOK);
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 
 #include "framework/dialog.h"
 #include "records/fight_rate_table.h"
@@ -16,15 +15,16 @@ public:
     // The largest v / 256 of a 16-bit value.
     static constexpr double max_fraction = 65535.0 / 256;
 
+    // Reads the tables; throws nes::image_error, before anything is shown,
+    // when the image is too short for them.
     explicit FightRateDlg(nes::rom_t& image, QWidget* parent = nullptr);
 
-    // Throws nes::image_error when the image is too short for the tables.
     bool OnInitDialog() override;
     void DoDataExchange(framework::data_exchange& dx) override;
     // Checks the five boxes, then saves the table.
     void OnOK() override;
 
-    const nes::fight_rate_table_t& table() const { return *table_; }
+    const nes::fight_rate_table_t& table() const { return table_; }
 
     // One list and its edit box.
     struct pair_t {
@@ -43,5 +43,5 @@ private:
     std::uint8_t& byte_entry(const pair_t& p, int index);
 
     nes::rom_t& image_;
-    std::optional<nes::fight_rate_table_t> table_;
+    nes::fight_rate_table_t table_;
 };
