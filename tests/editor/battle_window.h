@@ -8,6 +8,7 @@
 #include "core/rom.h"
 #include "document/document.h"
 #include "framework/code_combo.h"
+#include "framework/up_down.h"
 #include "framework/dialog.h"
 #include "mainwnd/zorvan_dlg.h"
 #include "scripted_services.h"
