@@ -57,11 +57,14 @@ FightOtherDlg::FightOtherDlg(nes::rom_t& image, QWidget* parent)
     auto* targets = new QGroupBox(QStringLiteral("敌方攻击目标"), this);
     auto* tl = new QVBoxLayout(targets);
     framework::report_list* grid = add_report(IDC_TARGETS);
+    grid->header()->setMinimumSectionSize(1);  // the style's own minimum is wider than a cell
     grid->set_columns(std::vector<framework::report_list::column>(grid_columns, {QString(), 20}));
     grid->setSelectionBehavior(QAbstractItemView::SelectItems);
     grid->header()->setStretchLastSection(false);
-    grid->setMinimumWidth(grid_columns * 20 + 4);
-    tl->addWidget(grid);
+    grid->setFixedWidth(grid_columns * 20 + 2 * grid->frameWidth());
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tl->addWidget(grid, 0, Qt::AlignHCenter);
     auto* below = new QHBoxLayout;
     below->addWidget(add_static(IDC_HINT, QStringLiteral("提示：我方队伍序号（0~4）")));
     below->addStretch(1);
@@ -119,6 +122,9 @@ void FightOtherDlg::fill_targets() {
             cells << QString::number(table_.targets[static_cast<std::size_t>(r * grid_columns + c)]);
         grid->add_row(r, cells);
     }
+    // Four rows and no room for more.
+    grid->setFixedHeight(grid->header()->sizeHint().height() + grid_rows * grid->sizeHintForRow(0) +
+                         2 * grid->frameWidth());
 }
 
 // A value no list entry matches shows as a placeholder and stays as it is
