@@ -105,19 +105,7 @@ TEST_F(AttachRateDlgTest, OutOfRangeOrNoNumberIsRefusedAndNothingIsWritten) {
         {1003, "20", "请输入一个介于 0 和 10 之间的数。"},
         {1005, "", "请输入一个介于 0 和 10 之间的数。"},
     };
-    const auto before = rom().data;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        ui.expect_message(QString::fromUtf8(c.message));
-        run(command, templ, [&](dialog& d) {
-            type(d, c.edit, c.text);
-            d.click(framework::IDOK);
-            EXPECT_FALSE(d.ended());
-            EXPECT_EQ(d.focusWidget(), d.item(c.edit));
-            d.EndDialog(framework::IDCANCEL);
-        });
-        EXPECT_TRUE(rom().data == before);
-    }
+    for (const auto& c : cases) expect_refused(command, templ, c.edit, c.text, c.message);
 }
 
 TEST_F(AttachRateDlgTest, TheCloseBoxDiscardsTheEdits) {

@@ -48,6 +48,22 @@ struct battle_window : ::testing::Test {
         window->run_command(command);
     }
 
+    // Typing `text` into `edit_id` and applying shows `message`, keeps the
+    // dialog open and writes nothing.
+    void expect_refused(int command, int template_id, int edit_id, const char* text, const char* message) {
+        SCOPED_TRACE(testing::Message() << edit_id << " \"" << text << "\"");
+        const auto before = rom().data;
+        ui.expect_message(QString::fromUtf8(message));
+        run(command, template_id, [&](framework::dialog& d) {
+            type(d, edit_id, text);
+            d.click(framework::IDOK);
+            EXPECT_FALSE(d.ended());
+            EXPECT_EQ(d.focusWidget(), d.item(edit_id));
+            d.EndDialog(framework::IDCANCEL);
+        });
+        EXPECT_TRUE(rom().data == before);
+    }
+
     static QLineEdit* edit(framework::dialog& d, int id) { return d.item<QLineEdit>(id); }
     static void type(framework::dialog& d, int id, const char* text) { type_text(edit(d, id), QString::fromUtf8(text)); }
     static void choose(framework::dialog& d, int id, int code) {

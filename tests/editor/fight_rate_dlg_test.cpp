@@ -59,18 +59,7 @@ TEST_F(FightRateDlgTest, OutOfRangeValuesAreRefusedNotMasked) {
         {1007, "", "请输入一个介于 0 和 255 之间的整数。"},
         {1004, "256", "请输入一个介于 0 和 255.99609375 之间的数。"},
     };
-    const auto before = rom().data;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        ui.expect_message(QString::fromUtf8(c.message));
-        run(command, templ, [&](dialog& d) {
-            type(d, c.edit, c.text);
-            d.click(framework::IDOK);
-            EXPECT_FALSE(d.ended());
-            d.EndDialog(framework::IDCANCEL);
-        });
-        EXPECT_TRUE(rom().data == before);
-    }
+    for (const auto& c : cases) expect_refused(command, templ, c.edit, c.text, c.message);
 }
 
 } // namespace
