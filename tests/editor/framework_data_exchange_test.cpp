@@ -169,3 +169,26 @@ TEST(framework_data_exchange, a_live_handler_takes_one_field_with_the_range_chec
     EXPECT_FALSE(d.checked_number(1004, 0, 255));
     EXPECT_EQ(d.force, 200);
 }
+
+TEST(framework_data_exchange, a_field_still_showing_its_loaded_text_keeps_its_member) {
+    fields_dlg d;
+    d.rate = 256.0 / 255;  // shown as 1.00, which reads back as 1
+    d.chapter = 9;         // out of the field's range, but nobody touched it
+    d.init_for_test();
+    EXPECT_EQ(d.item<QLineEdit>(1007)->text(), QStringLiteral("1.00"));
+    EXPECT_TRUE(d.UpdateData(true));
+    EXPECT_EQ(d.rate, 256.0 / 255);
+    EXPECT_EQ(d.chapter, 9);
+    // Typing the same text back counts as unchanged; any other text is read.
+    d.item<QLineEdit>(1007)->setText(QStringLiteral("1.0"));
+    EXPECT_TRUE(d.UpdateData(true));
+    EXPECT_EQ(d.rate, 1.0);
+}
+
+TEST(framework_number_text, trimmed_fractions_show_binary_fractions_exactly) {
+    EXPECT_EQ(framework::format_real_trimmed(1.0 / 256, 8), QStringLiteral("0.00390625"));
+    EXPECT_EQ(framework::format_real_trimmed(2.5, 8), QStringLiteral("2.5"));
+    EXPECT_EQ(framework::format_real_trimmed(255.99609375, 8), QStringLiteral("255.99609375"));
+    EXPECT_EQ(framework::format_real_trimmed(3, 8), QStringLiteral("3"));
+    EXPECT_EQ(framework::format_real_trimmed(0, 8), QStringLiteral("0"));
+}

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QVariant>
 
 #include "framework/code_combo.h"
 #include "framework/dialog.h"
@@ -24,8 +25,18 @@ QString read_text(QWidget* w) {
     throw std::logic_error("control " + w->objectName().toStdString() + " holds no text");
 }
 
+// What loading last put into a field, so that saving can tell the user's
+// edits from the dialog's own text.
+constexpr const char* shown_property = "zorvan_shown_text";
+
+bool still_shown(QWidget* w, const QString& text) {
+    const QVariant shown = w->property(shown_property);
+    return shown.isValid() && shown.toString() == text;
+}
+
 void write_text(QWidget* w, const QString& t) {
     const QSignalBlocker quiet(w);
+    w->setProperty(shown_property, t);
     if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(t);
     else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->setPlainText(t);
     else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(t);
@@ -51,7 +62,9 @@ bool data_exchange::integer(int id, long long& value, long long min, long long m
         write_text(w, QString::number(value));
         return false;
     }
-    const std::optional<long long> v = parse_integer(read_text(w));
+    const QString typed = read_text(w);
+    if (still_shown(w, typed)) return false;
+    const std::optional<long long> v = parse_integer(typed);
     if (!v || *v < min || *v > max) {
         refuse(w, range_message(min, max));
         return false;
@@ -61,13 +74,24 @@ bool data_exchange::integer(int id, long long& value, long long min, long long m
 }
 
 void data_exchange::real(int id, double& value, int decimals, double min, double max) {
+    fraction(id, value, format_real(value, decimals), min, max);
+}
+
+void data_exchange::exact_real(int id, double& value, int max_decimals, double min, double max) {
+    fraction(id, value, format_real_trimmed(value, max_decimals), min, max);
+}
+
+void data_exchange::fraction(int id, double& value, const QString& shown, double min, double max) {
     if (!active()) return;
     QWidget* w = owner_.item(id);
     if (!save_) {
-        write_text(w, format_real(value, decimals));
+        write_text(w, shown);
         return;
     }
-    const std::optional<double> v = parse_real(read_text(w));
+    const QString typed = read_text(w);
+    // A shown fraction may be rounded: reading it back would change the value.
+    if (still_shown(w, typed)) return;
+    const std::optional<double> v = parse_real(typed);
     if (!v || *v < min || *v > max) {
         refuse(w, real_range_message(min, max));
         return;

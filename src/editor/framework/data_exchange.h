@@ -17,7 +17,9 @@ class dialog;
 // UpdateData asked for. Saving stops at the first field that refuses its text:
 // the range message is shown, that field gets the focus, its member keeps its
 // value, and UpdateData returns false. Loading never fires the controls'
-// change signals.
+// change signals. A number or fraction field that still shows the text that
+// loading put there is not read back: its member keeps its value, so what the
+// field cannot show exactly stays as it was.
 class data_exchange {
 public:
     data_exchange(dialog& owner, bool save);
@@ -38,6 +40,9 @@ public:
 
     // A fraction shown with a fixed number of decimals ("%.2f"), refused outside [min, max].
     void real(int id, double& value, int decimals, double min, double max);
+    // A fraction shown with up to `max_decimals` decimals, trailing zeros
+    // dropped (a binary fraction such as v / 256 shows exactly).
+    void exact_real(int id, double& value, int max_decimals, double min, double max);
 
     // Text of an edit box (one or several lines) or a static text.
     void text(int id, QString& value);
@@ -61,6 +66,7 @@ public:
 
 private:
     bool integer(int id, long long& value, long long min, long long max);
+    void fraction(int id, double& value, const QString& shown, double min, double max);
     bool combo_code(int id, long long& code);
     void refuse(QWidget* field, const QString& message);
     bool active() const { return !failed_; }

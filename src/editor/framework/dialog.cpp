@@ -81,6 +81,16 @@ QLineEdit* dialog::add_digits_edit(int id) {
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
     return e;
 }
+QLineEdit* dialog::add_decimal_edit(int id) {
+    QLineEdit* e = add_edit(id);
+    take_decimals(e);
+    return e;
+}
+
+void dialog::take_decimals(QLineEdit* edit) {
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*\\.?[0-9]*")), edit));
+}
+
 QCheckBox* dialog::add_check(int id, const QString& text) { return add(id, new QCheckBox(text, this)); }
 QRadioButton* dialog::add_radio(int id, const QString& text) { return add(id, new QRadioButton(text, this)); }
 QLabel* dialog::add_static(int id, const QString& text) { return add(id, new QLabel(text, this)); }

@@ -122,6 +122,9 @@ public:
     QLineEdit* add_edit(int id);
     // An edit box that takes digits only as the user types.
     QLineEdit* add_digits_edit(int id);
+    // An edit box that takes a decimal fraction ("1.50") as the user types.
+    QLineEdit* add_decimal_edit(int id);
+    static void take_decimals(QLineEdit* edit);
     QCheckBox* add_check(int id, const QString& text);
     QRadioButton* add_radio(int id, const QString& text);
     QLabel* add_static(int id, const QString& text);

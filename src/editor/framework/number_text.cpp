@@ -59,6 +59,14 @@ QString format_real(double value, int decimals) {
     return QString::number(value, 'f', decimals);
 }
 
+QString format_real_trimmed(double value, int max_decimals) {
+    QString t = format_real(value, max_decimals);
+    if (!t.contains(QLatin1Char('.'))) return t;
+    while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    return t;
+}
+
 QString hex2(long long value) {
     return QString::asprintf("%02llX", value);
 }

@@ -17,6 +17,9 @@ std::optional<double> parse_real(const QString& text);
 
 // "%.Nf".
 QString format_real(double value, int decimals);
+// Up to `max_decimals` decimals with the trailing zeros (and a bare '.')
+// dropped, so that a binary fraction such as v / 256 is shown exactly.
+QString format_real_trimmed(double value, int max_decimals);
 
 // "%02X".
 QString hex2(long long value);

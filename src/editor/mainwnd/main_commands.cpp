@@ -5,6 +5,7 @@
 #include "mainwnd/about_dlg.h"
 #include "mainwnd/font_openers.h"
 #include "mainwnd/cg_openers.h"
+#include "mainwnd/battle_openers.h"
 #include "mainwnd/help_dlg.h"
 #include "mainwnd/zorvan_dlg.h"
 #include "text/extend_dlg.h"
@@ -70,11 +71,11 @@ const std::vector<main_command_t>& main_commands() {
         {32876},
         {32880},
         {32872},
-        {32783},
-        {32882},
+        {32783, true, nullptr, open_attach_rate},
+        {32882, true, nullptr, open_fight_rate},
         {32877},
         {32881, true, not_vexal_set},
-        {32883},
+        {32883, true, nullptr, open_fight_other},
         // 商店
         {32866},
         {32867},
@@ -95,7 +96,7 @@ const std::vector<main_command_t>& main_commands() {
         {32855, true, cannot_extend, run_extend<0>},
         {32865},
         {32878, true, nullptr, open_cg_cartoon},
-        {32894},
+        {32894, true, nullptr, open_other},
         // 统计: 三维一览 has no handler
         {32784},
         {32827},

@@ -22,5 +22,8 @@ inline constexpr const char* real_out_of_range = "请输入一个介于 %1 和 %
 // An import into a CG picture that needs more tiles than the picture's codes
 // can take, or a longer update list than its place in the image holds.
 inline constexpr const char* cg_import_too_large = "导入图像过大，不能写入";
+// The adviser option is two bytes of game code; when they hold neither the
+// game's own instruction nor the patch, some other code lives there.
+inline constexpr const char* adviser_code_unknown = "此处代码无法识别，不能设置";
 
 } // namespace res
