@@ -123,9 +123,16 @@ TEST(Document, ASecondLoadDropsTheOnDemandMembers) {
     doc.ensure_map_layouts();
     ASSERT_NE(doc.map_layouts, nullptr);
     EXPECT_EQ(doc.map_layouts->image, doc.rom.get());
+    EXPECT_EQ(doc.goods, nullptr);
+    doc.ensure_goods();
+    ASSERT_NE(doc.goods, nullptr);
+    const nes::goods_table_t* first_goods = doc.goods.get();
+    doc.ensure_goods();
+    EXPECT_EQ(doc.goods.get(), first_goods);
 
     ASSERT_TRUE(doc.load(dir / "b.nes", 0)) << doc.last_error();
     EXPECT_EQ(doc.map_layouts, nullptr);
+    EXPECT_EQ(doc.goods, nullptr);
     ASSERT_NE(doc.heroes, nullptr);
     EXPECT_EQ(doc.heroes->rom, doc.rom.get());
     EXPECT_EQ(doc.palettes->image, doc.rom.get());

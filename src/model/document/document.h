@@ -7,6 +7,7 @@
 
 #include "core/palette_store.h"
 #include "core/rom.h"
+#include "records/goods_table.h"
 #include "records/hero_table.h"
 #include "world/map_layouts.h"
 #include "text/glyph_font.h"
@@ -43,6 +44,7 @@ public:
     // Build a member from the current image when it does not exist yet.
     // Only meaningful while an image is open; without one they throw.
     void ensure_heroes();
+    void ensure_goods();
     void ensure_palettes();
     void ensure_map_layouts();
     // Counts as changed while the image differs from its last saved copy, or
@@ -61,6 +63,7 @@ public:
     std::unique_ptr<nes::rom_t> rom;
     std::unique_ptr<nes::text_codec_t> text_codec;
     std::unique_ptr<nes::hero_table_t> heroes;
+    std::unique_ptr<nes::goods_table_t> goods;
     std::unique_ptr<nes::glyph_font_t> talk_font;
     std::unique_ptr<nes::glyph_font_t> fight_font;
     std::unique_ptr<nes::palette_store_t> palettes;
