@@ -19,4 +19,8 @@ inline constexpr const char* all_files = "所有文件";
 // bounds); whole-number fields use the framework's own wording.
 inline constexpr const char* real_out_of_range = "请输入一个介于 %1 和 %2 之间的数。";
 
+// The item records, packed behind their pointers, would run into the table
+// that follows them.
+inline constexpr const char* goods_names_do_not_fit = "道具名称空间不足，不能保存";
+
 } // namespace res
