@@ -129,15 +129,20 @@ TEST(Document, ASecondLoadDropsTheOnDemandMembers) {
     const nes::goods_table_t* first_goods = doc.goods.get();
     doc.ensure_goods();
     EXPECT_EQ(doc.goods.get(), first_goods);
+    doc.ensure_plots();
+    ASSERT_NE(doc.plots, nullptr);
 
     ASSERT_TRUE(doc.load(dir / "b.nes", 0)) << doc.last_error();
     EXPECT_EQ(doc.map_layouts, nullptr);
     EXPECT_EQ(doc.goods, nullptr);
+    EXPECT_EQ(doc.plots, nullptr);
     ASSERT_NE(doc.heroes, nullptr);
     EXPECT_EQ(doc.heroes->rom, doc.rom.get());
     EXPECT_EQ(doc.palettes->image, doc.rom.get());
     doc.ensure_map_layouts();
     EXPECT_EQ(doc.map_layouts->image, doc.rom.get());
+    doc.ensure_plots();
+    EXPECT_EQ(doc.plots->rom, doc.rom.get());
 }
 
 } // namespace

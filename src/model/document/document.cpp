@@ -57,6 +57,7 @@ bool document_t::load(const std::filesystem::path& path, int vexal) {
     // image die before the image itself.
     map_layouts.reset();
     goods.reset();
+    plots.reset();
     std::unique_ptr<nes::rom_t> previous = std::move(rom);
     rom = std::move(next.rom);
     text_codec = std::move(next.text_codec);
@@ -103,6 +104,11 @@ void document_t::ensure_heroes() {
 void document_t::ensure_goods() {
     require_image("ensure_goods");
     if (!goods) goods = nes::make_goods_table(*rom);
+}
+
+void document_t::ensure_plots() {
+    require_image("ensure_plots");
+    if (!plots) plots = std::make_unique<nes::plot_table_t>(*rom);
 }
 
 void document_t::ensure_palettes() {

@@ -9,6 +9,7 @@
 #include "core/rom.h"
 #include "records/goods_table.h"
 #include "records/hero_table.h"
+#include "records/plot_table.h"
 #include "world/map_layouts.h"
 #include "text/glyph_font.h"
 #include "text/text_codec.h"
@@ -45,6 +46,7 @@ public:
     // Only meaningful while an image is open; without one they throw.
     void ensure_heroes();
     void ensure_goods();
+    void ensure_plots();
     void ensure_palettes();
     void ensure_map_layouts();
     // Counts as changed while the image differs from its last saved copy, or
@@ -64,6 +66,7 @@ public:
     std::unique_ptr<nes::text_codec_t> text_codec;
     std::unique_ptr<nes::hero_table_t> heroes;
     std::unique_ptr<nes::goods_table_t> goods;
+    std::unique_ptr<nes::plot_table_t> plots;
     std::unique_ptr<nes::glyph_font_t> talk_font;
     std::unique_ptr<nes::glyph_font_t> fight_font;
     std::unique_ptr<nes::palette_store_t> palettes;
