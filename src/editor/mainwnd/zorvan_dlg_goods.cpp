@@ -2,6 +2,7 @@
 #include "framework/report_list.h"
 #include "mainwnd/list_text.h"
 #include "mainwnd/zorvan_dlg.h"
+#include "records/props_info_dlg.h"
 
 using mainwnd::game_text;
 
@@ -31,6 +32,19 @@ void CZorvanDlg::FillGoodsList() {
 
 std::optional<std::uint32_t> CZorvanDlg::FindNextGoods() { return search_.find_next_entry(goods_names()); }
 
-// The item editor joins the program with its dialog; until then a
-// double-click opens nothing.
-void CZorvanDlg::OnNMDblclkGoodsList(int) {}
+void CZorvanDlg::OnNMDblclkGoodsList(int key) {
+    if (!document_->has_image() || key < 0 || key >= static_cast<int>(nes::goods_table_t::item_count)) return;
+    document_->ensure_goods();
+    nes::goods_table_t& table = *document_->goods;
+    const auto id = static_cast<std::uint8_t>(key);
+    CPropsInfoDlg dlg(*document_->rom, table[id], *document_->text_codec, *document_->talk_font,
+                      [&table, id](const nes::game_text_t& name) { return table.fits_with(id, name); }, this);
+    if (dlg.DoModal() != IDOK) return;
+    // The dialog refused every name that would not fit, so the save writes.
+    table.save();
+    auto* list = lists_[1];
+    const int row = list->row_of(key);
+    if (row < 0) return;
+    const QStringList cells = goods_row(id);
+    for (int column = 1; column <= 4; ++column) list->set_cell(row, column, cells[column]);
+}
