@@ -10,6 +10,7 @@
 #include "mainwnd/zorvan_dlg.h"
 #include "scripted_services.h"
 #include "support/char_tables.h"
+#include "support/goods_records.h"
 #include "support/hero_records.h"
 #include "support/image_builder.h"
 
@@ -35,6 +36,9 @@ struct main_window_fixture : ::testing::Test {
         zt::hero_table_plan plan;
         plan.names = {{0, {0xB0, 0x10, 0x11}}, {1, {0xB0, 0x10, 0x12}}, {2, {0xB0, 0x13, 0x14}}};
         zt::plant_hero_table(b, plan);
+        zt::goods_table_plan goods;
+        goods.names = zt::sample_goods_names();
+        zt::plant_goods_table(b, goods);
         b.write(p);
     }
     std::unique_ptr<CZorvanDlg> open_window() {
@@ -129,6 +133,40 @@ TEST_F(main_window_fixture, SearchSelectsByNumberAndByNameWithF3) {
     EXPECT_EQ(w->list(0)->selected_key(), 1);
 }
 
+TEST_F(main_window_fixture, TheItemsTabListsAndSearchesTheItems) {
+    zt::scripted_services ui;
+    auto w = open_window();
+    ASSERT_TRUE(w->open_image(q(image)));
+    EXPECT_EQ(w->document().goods, nullptr);
+    w->item<QTabBar>(CZorvanDlg::IDC_TAB)->setCurrentIndex(1);
+    ASSERT_NE(w->document().goods, nullptr);
+    auto* items = w->list(1);
+    ASSERT_EQ(items->row_count(), 128);
+    EXPECT_EQ(items->cell(0, 0), "00");
+    EXPECT_EQ(items->cell(0, 1), "张飞");
+    EXPECT_EQ(items->cell(3, 1), "");
+    EXPECT_EQ(items->cell(0x7F, 0), "7F");
+    // Kinds 0x80 and 0x88, powers and prices, as the sample table plants them.
+    EXPECT_EQ(items->cell(8, 2), "甲");
+    EXPECT_EQ(items->cell(11, 2), "附加属性");
+    EXPECT_EQ(items->cell(11, 3), QString::number(zt::sample_goods_power(11)));
+    EXPECT_EQ(items->cell(11, 4), QString::number(zt::sample_goods_price(11)));
+    EXPECT_EQ(items->cell(100, 3), "0");
+
+    auto* search = w->item<QLineEdit>(CZorvanDlg::IDC_SEARCH);
+    search->setText("1A");
+    EXPECT_EQ(items->selected_key(), 0x1A);
+    search->setText("FF");  // no such row: nothing stays selected
+    EXPECT_EQ(items->selected_row(), -1);
+    search->setText("关羽");  // item 5 (a page-0 code before it), then none
+    EXPECT_EQ(items->selected_key(), 5);
+    search->setText("飞");
+    EXPECT_EQ(items->selected_key(), 0);
+    w->FindNext();  // item 1 is 飞 alone
+    EXPECT_EQ(items->selected_key(), 1);
+    EXPECT_EQ(w->list(0)->selected_row(), -1) << "the generals list is left alone";
+}
+
 TEST_F(main_window_fixture, ClosingWithChangesAsksAndSaves) {
     zt::scripted_services ui;
     auto w = open_window();
@@ -189,6 +227,8 @@ TEST_F(main_window_fixture, ExtendedOnlyCommandsRefuseOnAPlainImage) {
         ui.expect_message(c.message, "Zorvan");
         w->run_command(c.id);
     }
+    // The refusal comes before any table is built.
+    EXPECT_EQ(w->document().goods, nullptr);
     // Commands without a handler do nothing, with an image too.
     for (int id : {32822, 32823, 32784}) w->run_command(id);
     EXPECT_TRUE(ui.dialogs_run().empty());

@@ -123,6 +123,12 @@ TEST(Document, ASecondLoadDropsTheOnDemandMembers) {
     doc.ensure_map_layouts();
     ASSERT_NE(doc.map_layouts, nullptr);
     EXPECT_EQ(doc.map_layouts->image, doc.rom.get());
+    EXPECT_EQ(doc.goods, nullptr);
+    doc.ensure_goods();
+    ASSERT_NE(doc.goods, nullptr);
+    const nes::goods_table_t* first_goods = doc.goods.get();
+    doc.ensure_goods();
+    EXPECT_EQ(doc.goods.get(), first_goods);
     doc.ensure_plots();
     ASSERT_NE(doc.plots, nullptr);
     doc.ensure_sprite_tiles();
@@ -138,6 +144,7 @@ TEST(Document, ASecondLoadDropsTheOnDemandMembers) {
     ASSERT_TRUE(doc.load(dir / "b.nes", 0)) << doc.last_error();
     // Members built on demand die with their image.
     EXPECT_EQ(doc.map_layouts, nullptr);
+    EXPECT_EQ(doc.goods, nullptr);
     EXPECT_EQ(doc.plots, nullptr);
     EXPECT_EQ(doc.sprite_tiles, nullptr);
     EXPECT_EQ(doc.figure_tiles, nullptr);

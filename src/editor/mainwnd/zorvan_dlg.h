@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "document/document.h"
@@ -51,6 +52,8 @@ public:
     void OnTcnSelchangeTab();
     void OnEnChangeSearch();
     void FindNext();
+    // The items tab: a number selects that row, text finds the next name.
+    std::optional<std::uint32_t> FindNextGoods();
     void SelectRow(framework::report_list* list, int row);
 
     // Runs a command of menu 130 (the file commands excluded).
@@ -88,6 +91,8 @@ private:
     void show_load_error();
     std::vector<std::string> general_names() const;
     QStringList general_row(std::uint8_t g) const;
+    std::vector<std::string> goods_names() const;
+    QStringList goods_row(std::uint8_t id) const;
 
     std::unique_ptr<document_t> document_;
     QTabBar* tab_ = nullptr;

@@ -25,5 +25,8 @@ inline constexpr const char* cg_import_too_large = "导入图像过大，不能�
 // The adviser option is two bytes of game code; when they hold neither the
 // game's own instruction nor the patch, some other code lives there.
 inline constexpr const char* adviser_code_unknown = "此处代码无法识别，不能设置";
+// The item records, packed behind their pointers, would run into the table
+// that follows them.
+inline constexpr const char* goods_names_do_not_fit = "道具名称空间不足，不能保存";
 
 } // namespace res

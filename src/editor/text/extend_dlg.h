@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/dialog.h"
+#include "framework/name_preview.h"
 #include "text/glyph_font.h"
 
 namespace nes {
@@ -26,7 +27,7 @@ public:
     int mode() const { return mode_; }
     bool weapons() const { return mode_ == 1; }
     // The glyphs the preview shows.
-    const std::vector<nes::glyph_t>& preview() const { return glyphs_; }
+    const std::vector<nes::glyph_t>& preview() const { return preview_.glyphs(); }
 
 protected:
     // Title, field list and the preview of field 0. An image too short for
@@ -38,13 +39,11 @@ protected:
 private:
     std::unique_ptr<nes::fixed_name_table_t> read_table() const;
     void OnCbnSelchangeField();
-    void OnEnChangeName();
-    void show_preview(std::vector<nes::glyph_t> glyphs);
     std::string typed_name() const;
 
     int mode_;
     nes::rom_t& image_;
     nes::text_codec_t& codec_;
     nes::glyph_font_t& talk_font_;
-    std::vector<nes::glyph_t> glyphs_;
+    framework::name_preview preview_;
 };

@@ -56,6 +56,7 @@ bool document_t::load(const std::filesystem::path& path, int vexal) {
     // Commit. Members built on demand go first; the models of the previous
     // image die before the image itself.
     map_layouts.reset();
+    goods.reset();
     plots.reset();
     figure_tiles.reset();
     sprite_tiles.reset();
@@ -101,6 +102,11 @@ document_t::save_result document_t::save_tables(const std::string& stem) {
 void document_t::ensure_heroes() {
     require_image("ensure_heroes");
     if (!heroes) heroes = std::make_unique<nes::hero_table_t>(*rom);
+}
+
+void document_t::ensure_goods() {
+    require_image("ensure_goods");
+    if (!goods) goods = nes::make_goods_table(*rom);
 }
 
 void document_t::ensure_plots() {

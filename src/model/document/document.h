@@ -7,6 +7,7 @@
 
 #include "core/palette_store.h"
 #include "core/rom.h"
+#include "records/goods_table.h"
 #include "records/hero_table.h"
 #include "records/plot_table.h"
 #include "world/figure_tiles.h"
@@ -47,6 +48,7 @@ public:
     // Build a member from the current image when it does not exist yet.
     // Only meaningful while an image is open; without one they throw.
     void ensure_heroes();
+    void ensure_goods();
     void ensure_plots();
     void ensure_sprite_tiles();
     void ensure_figure_tiles();
@@ -69,6 +71,7 @@ public:
     std::unique_ptr<nes::rom_t> rom;
     std::unique_ptr<nes::text_codec_t> text_codec;
     std::unique_ptr<nes::hero_table_t> heroes;
+    std::unique_ptr<nes::goods_table_t> goods;
     std::unique_ptr<nes::plot_table_t> plots;
     std::unique_ptr<nes::sprite_tiles_t> sprite_tiles;
     std::unique_ptr<nes::figure_tiles_t> figure_tiles;

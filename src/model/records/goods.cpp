@@ -1,0 +1,44 @@
+#include "records/goods.h"
+
+#include "core/rom.h"
+#include "text/closed_name.h"
+
+namespace nes {
+
+namespace {
+// Any byte from 0xB0 to 0xFE is a page byte; no character begins at record
+// byte 255 or later.
+constexpr closed_name_rule_t goods_name_rule{0xFE, goods_t::max_record};
+} // namespace
+
+void goods_t::decode(const rom_t& rom, std::uint8_t number, std::size_t record_offset) {
+    id = number;
+    type = rom.byte(kind_base + id);
+    power = has_power() ? rom.byte(power_base + id) : 0;
+    target = has_target() ? rom.byte(target_base + id) : 0;
+    price = static_cast<std::uint16_t>(rom.byte(record_offset) | rom.byte(record_offset + 1) << 8);
+    name = read_closed_name(rom, record_offset + price_bytes, record_offset, goods_name_rule);
+}
+
+std::vector<std::uint8_t> goods_t::record() const {
+    std::vector<std::uint8_t> r = {static_cast<std::uint8_t>(price & 0xFF), static_cast<std::uint8_t>(price >> 8)};
+    const auto bytes = encode_closed_name(name);
+    r.insert(r.end(), bytes.begin(), bytes.end());
+    return r;
+}
+
+std::size_t goods_t::record_length(const game_text_t& name) {
+    return price_bytes + encode_closed_name(name).size();
+}
+
+std::size_t goods_t::encode(rom_t& rom, std::size_t destination) const {
+    const auto bytes = record();
+    rom.require(destination, bytes.size(), "item record");
+    rom.set_byte(kind_base + id, type);
+    if (has_power()) rom.set_byte(power_base + id, power);
+    if (has_target()) rom.set_byte(target_base + id, target);
+    rom.write(destination, bytes);
+    return bytes.size();
+}
+
+} // namespace nes
