@@ -4,6 +4,7 @@
 
 #include "mainwnd/about_dlg.h"
 #include "mainwnd/help_dlg.h"
+#include "mainwnd/map_openers.h"
 #include "mainwnd/zorvan_dlg.h"
 #include "text/extend_dlg.h"
 #include "text/font_default_dlg.h"
@@ -34,7 +35,7 @@ void run_extend(CZorvanDlg& window) {
 const std::vector<main_command_t>& main_commands() {
     static const std::vector<main_command_t> table = {
         // 地图
-        {32781},
+        {32781, true, nullptr, open_map_editor},
         {32808},
         {32809},
         // 字库

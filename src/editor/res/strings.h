@@ -19,4 +19,12 @@ inline constexpr const char* all_files = "所有文件";
 // bounds); whole-number fields use the framework's own wording.
 inline constexpr const char* real_out_of_range = "请输入一个介于 %1 和 %2 之间的数。";
 
+// The map editor is about to show another map while the shown one holds
+// edits that were not applied.
+inline constexpr const char* map_changed_apply = "地图已修改，是否应用?";
+
+// A map whose kind byte names no chip bank, or whose layout has no tile-set
+// group: the editor shows it empty.
+inline constexpr const char* map_bank_invalid = "该地图的图块库号无效，不能显示";
+
 } // namespace res
