@@ -13,6 +13,7 @@ panel_title::panel_title(const QString& caption, QWidget* panel) : QLabel(captio
     setPalette(p);
     setContentsMargins(4, 2, 4, 2);
     setCursor(Qt::SizeAllCursor);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 void panel_title::mousePressEvent(QMouseEvent* e) {

@@ -66,9 +66,11 @@ bool MapGraphDlg::OnInitDialog() {
                pick_client_height + view_->horizontal()->sizeHint().height());
     }
     m.info->Create(this, QPoint(10, 10));
+    m.info->adjustSize();
     m.info->raise();
     if (m.pick_mode) return true;
     m.palette_window->Create(this, QPoint(140, 10));
+    m.palette_window->adjustSize();
     m.palette_window->raise();
     setWindowState(windowState() | Qt::WindowMaximized);
     return true;

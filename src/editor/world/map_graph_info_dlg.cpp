@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "core/name_tables.h"
 #include "core/rom.h"
@@ -27,36 +28,39 @@ MapGraphInfoDlg::MapGraphInfoDlg(map_editor_model_t& model) : dialog(IDD, QStrin
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(1, 1, 1, 6);
     box->addWidget(new framework::panel_title(windowTitle(), this));
-    auto* grid = new QGridLayout;
+    // Narrow, so that the palette window beside it and the map stay in view.
+    auto* grid = new QVBoxLayout;
     grid->setContentsMargins(6, 2, 6, 2);
-    grid->addWidget(new QLabel(QStringLiteral("地图编号:")), 0, 0);
-    grid->addWidget(add_combo(IDC_MAP), 0, 1, 1, 2);
-    grid->addWidget(add_check(IDC_ENEMY, QStringLiteral("是否遇敌")), 1, 0);
-    grid->addWidget(add_check(IDC_EDIT_MAP, QStringLiteral("编辑地图")), 1, 1);
-    grid->addWidget(add_check(IDC_EDIT_NPC, QStringLiteral("编辑NPC")), 2, 0);
-    grid->addWidget(add_check(IDC_EDIT_JUMP, QStringLiteral("编辑跳转")), 2, 1);
+    grid->setSpacing(3);
+    grid->addWidget(new QLabel(QStringLiteral("地图编号:")));
+    auto* maps = add_combo(IDC_MAP);
+    maps->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    maps->setMinimumContentsLength(6);
+    grid->addWidget(maps);
+    for (auto [id, text] : {std::pair{IDC_ENEMY, "是否遇敌"}, std::pair{IDC_EDIT_MAP, "编辑地图"},
+                            std::pair{IDC_EDIT_NPC, "编辑NPC"}, std::pair{IDC_EDIT_JUMP, "编辑跳转"}})
+        grid->addWidget(add_check(id, QString::fromUtf8(text)));
 
     auto* preview = add_paint_area(IDC_PREVIEW, QSize(32, 32));
     preview->on_paint = [this, preview](QPainter& p) {
         p.fillRect(preview->rect(), QColor(240, 240, 240));
         if (!preview_.isNull()) p.drawPixmap(preview->rect(), preview_);
     };
-    auto* coord = add_paint_area(IDC_COORD, QSize(110, 20));
+    auto* coord = add_paint_area(IDC_COORD, QSize(100, 20));
     coord->on_paint = [this, coord](QPainter& p) {
         p.fillRect(coord->rect(), QColor(240, 240, 240));
         p.drawText(coord->rect(), Qt::AlignCenter, coord_text_);
     };
-    grid->addWidget(preview, 3, 0);
-    grid->addWidget(coord, 3, 1, 1, 2);
-    grid->addWidget(add_static(IDC_HINT, QString()), 4, 0, 1, 3);
-
-    auto* buttons = new QGridLayout;
-    buttons->addWidget(add_button(IDC_APPLY, QStringLiteral("应用")), 0, 0);
-    buttons->addWidget(add_button(IDC_HELP, QStringLiteral("帮助")), 0, 1);
-    buttons->addWidget(add_button(IDC_UNDO, QStringLiteral("撤销")), 1, 0);
-    buttons->addWidget(add_button(IDC_COMPOSE, QStringLiteral("元素组成")), 1, 1);
-    grid->addLayout(buttons, 5, 0, 1, 3);
+    grid->addWidget(preview, 0, Qt::AlignHCenter);
+    grid->addWidget(coord, 0, Qt::AlignHCenter);
+    auto* hint = add_static(IDC_HINT, QString());
+    hint->setWordWrap(true);
+    grid->addWidget(hint);
+    for (auto [id, text] : {std::pair{IDC_APPLY, "应用"}, std::pair{IDC_HELP, "帮助"}, std::pair{IDC_UNDO, "撤销"},
+                            std::pair{IDC_COMPOSE, "元素组成"}})
+        grid->addWidget(add_button(id, QString::fromUtf8(text)));
     box->addLayout(grid);
+    setFixedWidth(124);
 
     on_picked(IDC_MAP, [this] { OnCbnSelchangeMap(); });
     // The box only shows the map's flag; a click gives its tick back.
