@@ -413,6 +413,56 @@ TEST(map_graph_dlg, npcs_are_dragged_and_deleted_through_the_layer) {
     EXPECT_FALSE(blocks[MapGraphDlg::ID_BLOCK_PASTE]);
 }
 
+// Undoes by putting one cell back, so a test sees the undo happen.
+struct cell_record : nes::history_operate_base_t {
+    std::size_t at;
+    std::uint8_t old;
+    cell_record(std::size_t at_, std::uint8_t old_) : at(at_), old(old_) {}
+    void undo(nes::map_layout_t& layout) override { layout.cells[at] = old; }
+};
+
+TEST(map_graph_dlg, keys_and_wheel) {
+    zt::scripted_services ui;
+    map_editor e;
+    e.dlg->setWindowState(Qt::WindowNoState);
+    e.dlg->resize(900, 650);  // three columns and two rows
+    settle();
+    e.choose(map7);
+    e.top_left();
+    // Ctrl+Z undoes with the focus in a side window too.
+    const std::uint8_t old = e.m().layout.cells[0];
+    e.m().layout.cells[0] = 0x3F;
+    e.m().history.push_back(std::make_shared<cell_record>(0, old));
+    zt::key(e.panel().item(info::IDC_MAP), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(e.m().layout.cells[0], old);
+    EXPECT_TRUE(e.m().history.empty());
+    zt::key(e.panel().item(info::IDC_MAP), Qt::Key_Z, Qt::ControlModifier);  // nothing left: nothing happens
+
+    // One row per notch; a fine wheel gathers its steps.
+    ASSERT_EQ(e.m().max_scroll_y(), 1);
+    zt::wheel(e.client(), QPoint(10, 10), -40);
+    zt::wheel(e.client(), QPoint(10, 10), -40);
+    EXPECT_EQ(e.m().scroll_y, 0);
+    zt::wheel(e.client(), QPoint(10, 10), -40);
+    EXPECT_EQ(e.m().scroll_y, 1);
+    EXPECT_EQ(e.dlg->view()->vertical()->value(), 1);
+    zt::wheel(e.client(), QPoint(10, 10), -120);  // already at the bottom
+    EXPECT_EQ(e.m().scroll_y, 1);
+    zt::wheel(e.client(), QPoint(10, 10), 120);
+    EXPECT_EQ(e.m().scroll_y, 0);
+
+    // A drag of 70 pixels to the left pans two blocks right; Enter does nothing.
+    zt::press(e.client(), QPoint(200, 10));
+    zt::move_to(e.client(), QPoint(130, 10), Qt::LeftButton);
+    zt::release(e.client(), QPoint(130, 10));
+    EXPECT_EQ(e.m().scroll_x, 2);
+    EXPECT_FALSE(e.m().panning);
+    zt::key(e.client(), Qt::Key_Return);
+    EXPECT_FALSE(e.dlg->ended());
+    zt::key(e.client(), Qt::Key_Escape);
+    EXPECT_TRUE(e.dlg->ended());
+}
+
 TEST(map_graph_dlg, panel_rules) {
     zt::scripted_services ui;
     map_editor e;
