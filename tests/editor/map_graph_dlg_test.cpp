@@ -514,6 +514,17 @@ TEST(map_graph_dlg, panel_rules) {
     want[kinds + 1] = 0x80;
     EXPECT_EQ(e.rom.data, want);
     EXPECT_NE(e.m().meta_a->pictures, before);
+
+    // The composer's rebuild redraws both element windows from the image.
+    const auto rebuilt = e.m().meta_b->pictures;
+    e.dlg->UM_MAP_REBUILD(3u << 24 | 2u << 16 | 7u << 8);
+    EXPECT_NE(e.m().meta_b->pictures, rebuilt);
+    EXPECT_EQ(e.rom.data, want);
+
+    // 帮助 opens the help card.
+    ui.on_dialog(321, [](framework::dialog& d) { d.EndDialog(framework::IDCANCEL); });
+    e.panel().click(info::IDC_HELP);
+    EXPECT_EQ(ui.dialogs_run(), std::vector<int>{321});
 }
 
 } // namespace

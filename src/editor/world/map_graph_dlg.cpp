@@ -51,8 +51,12 @@ MapGraphDlg::MapGraphDlg(QWidget* parent, std::unique_ptr<map_editor_model_t> mo
 }
 
 // The side windows are the model's, not Qt's: they leave this window before
-// Qt would delete its children.
-MapGraphDlg::~MapGraphDlg() { model_.reset(); }
+// Qt would delete its children. The view, which reads the model, goes first.
+MapGraphDlg::~MapGraphDlg() {
+    delete view_;
+    view_ = nullptr;
+    model_.reset();
+}
 
 bool MapGraphDlg::OnInitDialog() {
     dialog::OnInitDialog();
