@@ -7,6 +7,7 @@
 #include "mainwnd/cg_openers.h"
 #include "mainwnd/battle_openers.h"
 #include "mainwnd/help_dlg.h"
+#include "mainwnd/map_openers.h"
 #include "mainwnd/zorvan_dlg.h"
 #include "text/extend_dlg.h"
 #include "text/font_default_dlg.h"
@@ -37,7 +38,7 @@ void run_extend(CZorvanDlg& window) {
 const std::vector<main_command_t>& main_commands() {
     static const std::vector<main_command_t> table = {
         // 地图
-        {32781},
+        {32781, true, nullptr, open_map_editor},
         {32808},
         {32809},
         // 字库

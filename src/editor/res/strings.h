@@ -28,5 +28,12 @@ inline constexpr const char* adviser_code_unknown = "此处代码无法识别，
 // The item records, packed behind their pointers, would run into the table
 // that follows them.
 inline constexpr const char* goods_names_do_not_fit = "道具名称空间不足，不能保存";
+// The map editor is about to show another map while the shown one holds
+// edits that were not applied.
+inline constexpr const char* map_changed_apply = "地图已修改，是否应用?";
+
+// A map whose kind byte names no chip bank, or whose layout has no tile-set
+// group: the editor shows it empty.
+inline constexpr const char* map_bank_invalid = "该地图的图块库号无效，不能显示";
 
 } // namespace res

@@ -1,0 +1,530 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "core/palette_store.h"
+#include "core/rom.h"
+#include "framework/code_combo.h"
+#include "framework/nes_color_button.h"
+#include "framework/number_text.h"
+#include "framework/paint_area.h"
+#include "scripted_services.h"
+#include "support/char_tables.h"
+#include "support/image_builder.h"
+#include "test_input.h"
+#include "text/glyph_font.h"
+#include "text/text_codec.h"
+#include "world/big_block.h"
+#include "world/map_editor_model.h"
+#include "world/map_graph_dlg.h"
+#include "world/map_graph_info_dlg.h"
+#include "world/map_graph_meta_dlg.h"
+#include "world/map_graph_palette_dlg.h"
+#include "world/map_graph_view.h"
+#include "world/map_graphics.h"
+#include "world/map_layouts.h"
+#include "world/map_pick.h"
+#include "world/map_view_geometry.h"
+#include "world/tileset_groups.h"
+
+namespace {
+
+using bytes_t = std::vector<std::uint8_t>;
+using framework::IDOK;
+using info = MapGraphInfoDlg;
+
+constexpr std::size_t layout8_words = 0x65A10;  // 32 x 4 blocks, first row 40
+constexpr std::size_t kinds = nes::map_graphics_t::kind_offset;
+constexpr std::uint8_t map7 = 7;        // layout 8, group 2
+constexpr std::uint8_t map8 = 8;        // layout 8 too; its kind byte names no chip bank
+constexpr std::uint8_t map13 = 0x0D;    // layout 8 too
+constexpr std::uint8_t empty_map = 0x62;  // layout 27: no layout at all
+constexpr std::size_t set7 = 0x69010;   // map 7's palette set: two groups
+
+// Layout 8's block n points at record n of bank 0x18 (n < 113), the rest at
+// bank 0x19; block 5 shares block 4's record. A chip bank, group 2's part
+// tables and element banks draw it; map 7 has a set of eight palettes.
+zt::image_builder fixture() {
+    zt::image_builder b = zt::plain_image();
+    for (std::size_t n = 0; n < 128; ++n) {
+        std::uint16_t word = n < 113 ? static_cast<std::uint16_t>(0x1800 | n) : static_cast<std::uint16_t>(0x1900 | (n - 113));
+        if (n == 5) word = 0x1804;
+        b.poke(layout8_words + 2 * n, {static_cast<std::uint8_t>(word & 0xFF), static_cast<std::uint8_t>(word >> 8)});
+        bytes_t record(72, 0);
+        for (std::size_t j = 0; j < 64; ++j) record[j] = static_cast<std::uint8_t>((n * 3 + j) & 0x3F);
+        b.poke(nes::big_block_offset(word), record);
+    }
+    bytes_t chips(0x800);
+    for (std::size_t i = 0; i < chips.size(); ++i) chips[i] = static_cast<std::uint8_t>(i * 37 + i / 16);
+    b.poke(0x20010 + 3 * 0x800, chips);
+    const std::size_t group2 = nes::tileset_group_bases[2];
+    bytes_t elements(0x800);
+    for (std::size_t i = 0; i < elements.size(); ++i) elements[i] = static_cast<std::uint8_t>(i * 7 + i / 64);
+    b.poke(group2, elements);
+    bytes_t parts(0x500);
+    for (std::size_t i = 0; i < 0x400; ++i) parts[i] = static_cast<std::uint8_t>(i * 5);
+    for (std::size_t i = 0; i < 0x100; ++i) parts[0x400 + i] = static_cast<std::uint8_t>(i & 3);
+    b.poke(group2 + 0x800, parts);
+
+    b.fill(kinds, 160, 0x03);
+    b.poke(kinds + 1, {0x00});  // drawn as 0x80, but the game reads no encounters
+    b.poke(kinds + map7, {0x83});
+    b.poke(kinds + map8, {0x95});
+
+    std::vector<std::uint16_t> sets(nes::palette_store_t::set_count, 0xFFFF);
+    sets[map7] = static_cast<std::uint16_t>(set7 - 0x60010);
+    b.split_pointers(nes::palette_store_t::set_low_table, nes::palette_store_t::set_high_table, sets);
+    bytes_t set(33);
+    for (std::size_t i = 0; i < 32; ++i) set[i] = static_cast<std::uint8_t>((i * 5 + 1) & 0x3F);
+    set[32] = 0xFF;
+    b.poke(set7, set);
+    return b;
+}
+
+// A layer with one NPC and two jump ends where a test puts them, recording
+// what the editor asks of it.
+class fake_layer : public map_object_layer_base_t {
+public:
+    std::optional<nes::map_coord_t> npc_coord, start_coord, destination_coord;
+    std::uint8_t dest_map = 0;
+    std::vector<nes::map_coord_t> moves;
+    int deletes = 0;
+    QString refusal;
+
+    std::optional<map_npc_ref_t> npc_at(const nes::map_coord_t& c) const override {
+        if (npc_coord && *npc_coord == c) return map_npc_ref_t{map7, 3};
+        return std::nullopt;
+    }
+    bool jump_at(const nes::map_coord_t& c) const override { return jump_kind_at(c).kind != map_jump_end_t::none; }
+    map_jump_end_t jump_kind_at(const nes::map_coord_t& c) const override {
+        if (start_coord && *start_coord == c) return {map_jump_end_t::start, dest_map};
+        if (destination_coord && *destination_coord == c) return {map_jump_end_t::destination, 0};
+        return {};
+    }
+    void paint_npcs(QPainter&, int, int, const nes::map_coord_t&) override {}
+    void paint_jump(QPainter&, int, int, const nes::map_coord_t&) override {}
+    bool edit_npc_at(QWidget*, std::uint8_t, const nes::map_coord_t& c) override { return npc_at(c).has_value(); }
+    void add_npc(QWidget*, std::uint8_t, const nes::map_coord_t&) override {}
+    void move_npc(std::uint8_t, int, const nes::map_coord_t& c) override {
+        moves.push_back(c);
+        npc_coord = c;
+    }
+    void delete_npc(std::uint8_t, int) override {
+        ++deletes;
+        npc_coord.reset();
+    }
+    bool edit_jump_at(QWidget*, const nes::map_coord_t&) override { return false; }
+    bool add_jump(QWidget*, int, const nes::map_coord_t&, const nes::map_coord_t&) override { return false; }
+    void delete_jump(const nes::map_coord_t&) override {}
+    QString check_save() const override { return refusal; }
+    void save() override {}
+};
+
+void settle() { QApplication::processEvents(); }
+
+struct map_editor {
+    zt::image_builder built = fixture();
+    nes::rom_t rom = built.rom();
+    nes::text_codec_t codec = zt::make_codec();
+    nes::glyph_font_t font;
+    nes::palette_store_t palettes{rom};
+    nes::map_layouts_t layouts{rom};
+    std::unique_ptr<MapGraphDlg> dlg;
+    fake_layer* layer = nullptr;
+
+    explicit map_editor(bool with_fake_layer = false, bool open = true) {
+        if (!open) return;
+        auto model = make_map_editor_model(rom, codec, nullptr, font, palettes, layouts);
+        if (with_fake_layer) {
+            auto fake = std::make_unique<fake_layer>();
+            layer = fake.get();
+            model->objects = std::move(fake);
+        }
+        dlg = std::make_unique<MapGraphDlg>(nullptr, std::move(model));
+        dlg->init_for_test();
+        settle();
+    }
+
+    map_editor_model_t& m() { return dlg->model(); }
+    MapGraphInfoDlg& panel() { return *m().info; }
+    framework::paint_area* client() { return dlg->view()->client(); }
+
+    void choose(std::uint8_t map) {
+        ASSERT_TRUE(zt::pick(panel().item<framework::code_combo>(info::IDC_MAP), map));
+        settle();
+    }
+    void tick(int id) {
+        panel().item<QCheckBox>(id)->click();
+        settle();
+    }
+    void top_left() {
+        dlg->view()->horizontal()->triggerAction(QAbstractSlider::SliderToMinimum);
+        dlg->view()->vertical()->triggerAction(QAbstractSlider::SliderToMinimum);
+    }
+    // The client point of element cell (column, row) of a layout block.
+    QPoint at_block(std::size_t block, int column = 0, int row = 0) {
+        const int w = m().width;
+        return QPoint((static_cast<int>(block) % w - m().scroll_x) * 256 + column * 32 + 5,
+                      (static_cast<int>(block) / w - m().scroll_y) * 256 + row * 32 + 5);
+    }
+    void apply() {
+        panel().click(info::IDC_APPLY);
+        settle();
+    }
+    QString hint() { return panel().item<QLabel>(info::IDC_HINT)->text(); }
+};
+
+TEST(map_graph_dlg, painting_a_cell_writes_only_its_byte_and_bank_bit) {
+    zt::scripted_services ui;
+    map_editor e;
+    e.choose(map7);
+    ASSERT_TRUE(e.m().loaded);
+    EXPECT_EQ(e.m().width, 32);
+
+    // Unchanged, apply leaves the image as it was.
+    e.apply();
+    EXPECT_EQ(e.rom.data, e.built.bytes());
+    EXPECT_EQ(e.hint(), QStringLiteral("保存成功"));
+    e.panel().set_hint({});
+
+    e.tick(info::IDC_EDIT_MAP);
+    ASSERT_TRUE(e.m().edit_map);
+    zt::click_at(e.m().meta_b->item<framework::paint_area>(MapGraphMetaDlg::IDC_GRID), QPoint(40, 70));
+    settle();
+    EXPECT_EQ(e.m().current_bank, 1);
+    EXPECT_EQ(e.m().current_element, 0x21);
+
+    e.top_left();
+    const std::size_t block = 33;  // column 1, row 1
+    zt::click_at(e.client(), e.at_block(block, 3, 2));
+    EXPECT_TRUE(ui.messages().empty());
+    e.apply();
+    EXPECT_EQ(e.hint(), QStringLiteral("保存成功"));
+
+    bytes_t want = e.built.bytes();
+    const std::size_t record = nes::big_block_offset(static_cast<std::uint16_t>(0x1800 | block));
+    want[record + 2 * 8 + 3] = 0x21;
+    want[record + 64 + 2] = 0x10;  // bit 7 - column
+    EXPECT_EQ(e.rom.data, want);
+    // The store was read again: the next sharing test and the next load see the new bytes.
+    EXPECT_EQ(e.layouts.layouts.at(8).block(block).cell(3, 2), 0x21);
+}
+
+TEST(map_graph_dlg, a_shared_block_refuses_the_paint) {
+    zt::scripted_services ui;
+    map_editor e;
+    e.choose(map7);
+    e.tick(info::IDC_EDIT_MAP);
+    e.top_left();
+    ui.expect_message(QStringLiteral("此处地图块是共用部分，请先扩展后再修改"));
+    zt::click_at(e.client(), e.at_block(5));
+    e.apply();
+    EXPECT_EQ(e.rom.data, e.built.bytes());
+}
+
+TEST(map_graph_dlg, maps_that_cannot_be_drawn_open_empty) {
+    struct {
+        std::uint8_t map;
+        bool message;
+    } cases[] = {{empty_map, false}, {map8, true}};
+    for (const auto& c : cases) {
+        zt::scripted_services ui;
+        map_editor e;
+        if (c.message) ui.expect_message(QStringLiteral("该地图的图块库号无效，不能显示"));
+        e.choose(c.map);
+        EXPECT_TRUE(e.m().loaded) << int(c.map);
+        EXPECT_EQ(e.m().width, 0) << int(c.map);
+        // Without a chip bank the element windows are black.
+        EXPECT_EQ(e.m().meta_a->pixmap(0) == nullptr, c.message) << int(c.map);
+        e.tick(info::IDC_EDIT_MAP);
+        zt::click_at(e.client(), QPoint(40, 40));
+        zt::click_at(e.client(), QPoint(40, 40), Qt::LeftButton, Qt::ControlModifier);
+        EXPECT_EQ(e.m().current_element, 0) << int(c.map);
+        e.apply();
+        EXPECT_EQ(e.rom.data, e.built.bytes()) << int(c.map);
+    }
+}
+
+TEST(map_graph_dlg, another_map_asks_about_unapplied_paint) {
+    for (int answer : {framework::IDNO, framework::IDYES}) {
+        zt::scripted_services ui;
+        map_editor e;
+        e.choose(map7);
+        e.tick(info::IDC_EDIT_MAP);
+        e.top_left();
+        zt::click_at(e.client(), e.at_block(33));  // element 0 of bank A over element 0x0F... of the record
+        ui.answer_yes_no(answer, QStringLiteral("地图已修改，是否应用?"));
+        e.choose(map13);
+        EXPECT_EQ(e.m().current_map, map13);
+        const std::size_t record = nes::big_block_offset(0x1800 | 33);
+        EXPECT_EQ(e.rom.byte(record), answer == framework::IDYES ? 0 : e.built.bytes()[record]);
+        // Nothing is left to ask about.
+        e.choose(map7);
+    }
+}
+
+TEST(map_graph_dlg, a_refused_apply_writes_nothing_and_keeps_the_map) {
+    zt::scripted_services ui;
+    map_editor e(true);
+    e.choose(map7);
+    e.tick(info::IDC_EDIT_MAP);
+    e.top_left();
+    zt::click_at(e.client(), e.at_block(33));
+    e.layer->refusal = QStringLiteral("no room");
+    ui.expect_message(QStringLiteral("no room"));
+    e.apply();
+    EXPECT_EQ(e.rom.data, e.built.bytes());
+    EXPECT_TRUE(e.hint().isEmpty());
+    ui.answer_yes_no(framework::IDYES);
+    ui.expect_message(QStringLiteral("no room"));
+    e.choose(map13);
+    EXPECT_EQ(e.m().current_map, map7);
+    EXPECT_EQ(e.panel().item<framework::code_combo>(info::IDC_MAP)->code(), map7);
+}
+
+TEST(map_graph_dlg, pick_mode_returns_the_coordinate_under_the_double_click) {
+    struct {
+        nes::map_coord_t marker;
+        QPoint point;
+        nes::map_coord_t want;
+    } cases[] = {
+        // Marker at column 5, row 41: the view opens at column 4, row 1 of the layout.
+        {{5, 2, 41, 3}, QPoint(256 + 40, 100), {5, 2, 41, 6}},
+        // Column 31 opens at the last scroll position, 29: x = 780 lies past column 31.
+        {{31, 0, 41, 0}, QPoint(780, 10), {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        zt::scripted_services ui;
+        map_editor probe(false, false);  // the models only
+        ui.on_dialog(MapGraphDlg::IDD, [&](framework::dialog& d) {
+            auto& dlg = static_cast<MapGraphDlg&>(d);
+            auto& m = dlg.model();
+            EXPECT_TRUE(m.pick_mode);
+            EXPECT_EQ(m.current_map, map7);
+            EXPECT_EQ(m.visible_columns, 3);
+            EXPECT_EQ(m.visible_rows, 2);
+            for (int id : {info::IDC_ENEMY, info::IDC_EDIT_MAP, info::IDC_EDIT_NPC, info::IDC_EDIT_JUMP,
+                           info::IDC_APPLY, info::IDC_UNDO, info::IDC_COMPOSE})
+                EXPECT_FALSE(m.info->item(id)->isEnabled()) << id;
+            EXPECT_TRUE(m.info->item<QCheckBox>(info::IDC_EDIT_NPC)->isChecked());
+            EXPECT_EQ(m.info->item<QLabel>(info::IDC_HINT)->text(), QStringLiteral("双击地图选择坐标"));
+            EXPECT_EQ(m.palette_window->isVisible(), false);
+            auto* client = dlg.view()->client();
+            zt::click_at(client, c.point, Qt::RightButton);
+            EXPECT_TRUE(ui.menus().empty());
+            zt::move_to(client, c.point);
+            EXPECT_EQ(m.info->coord_text(), framework::format_coord({c.want.block_x, c.want.cell_x, c.want.block_y, c.want.cell_y}));
+            zt::double_click_at(client, c.point);
+        });
+        auto picked = pick_map_coord(nullptr, probe.rom, probe.codec, nullptr, probe.font, probe.palettes,
+                                     probe.layouts, map7, {{map7, QStringLiteral("初始点"), c.marker}});
+        ASSERT_TRUE(picked.has_value());
+        EXPECT_EQ(picked->coord, c.want);
+        EXPECT_EQ(picked->map, map7);
+        EXPECT_EQ(probe.rom.data, probe.built.bytes());
+    }
+    // Closing the window picks nothing.
+    zt::scripted_services ui;
+    map_editor probe(false, false);
+    ui.on_dialog(MapGraphDlg::IDD, [](framework::dialog& d) { zt::key(&d, Qt::Key_Escape); });
+    EXPECT_FALSE(pick_map_coord(nullptr, probe.rom, probe.codec, nullptr, probe.font, probe.palettes, probe.layouts,
+                                map7)
+                     .has_value());
+}
+
+TEST(map_graph_dlg, jump_navigation_goes_there_and_back_once) {
+    zt::scripted_services ui;
+    map_editor e(true);
+    e.choose(map7);
+    e.tick(info::IDC_EDIT_JUMP);
+    e.top_left();
+    const QPoint start_point = e.at_block(33, 1, 1), end_point = e.at_block(2, 4, 4);
+    e.layer->start_coord = e.m().get_coord(start_point);
+    e.layer->destination_coord = e.m().get_coord(end_point);
+    e.layer->dest_map = map13;
+    const std::uint16_t start_block = e.m().get_block_index(start_point);
+
+    zt::double_click_at(e.client(), start_point);
+    EXPECT_EQ(e.m().current_map, map13);
+    EXPECT_EQ(e.panel().item<framework::code_combo>(info::IDC_MAP)->code(), map13);
+    e.top_left();
+    zt::double_click_at(e.client(), end_point);
+    EXPECT_EQ(e.m().current_map, map7);
+    EXPECT_EQ(e.m().scroll_x, nes::clamp_scroll(start_block % 32, e.m().max_scroll_x()));
+    EXPECT_EQ(e.m().scroll_y, nes::clamp_scroll(start_block / 32, e.m().max_scroll_y()));
+    EXPECT_TRUE(e.m().back.empty());
+    e.top_left();
+    zt::double_click_at(e.client(), end_point);
+    EXPECT_EQ(e.m().current_map, map7);
+    EXPECT_EQ(e.m().scroll_x, 0);
+    EXPECT_EQ(e.m().scroll_y, 0);
+}
+
+TEST(map_graph_dlg, npcs_are_dragged_and_deleted_through_the_layer) {
+    zt::scripted_services ui;
+    map_editor e(true);
+    e.choose(map7);
+    e.top_left();
+    ASSERT_TRUE(e.m().edit_npcs == false);
+    e.tick(info::IDC_EDIT_NPC);
+    const QPoint from = e.at_block(0, 1, 1), to = e.at_block(1, 2, 2);
+    e.layer->npc_coord = e.m().get_coord(from);
+
+    // Dragging moves the NPC along and ends at the release, SHIFT held or not.
+    zt::press(e.client(), from);
+    EXPECT_TRUE(e.m().dragging);
+    zt::move_to(e.client(), to, Qt::LeftButton);
+    zt::release(e.client(), to, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_FALSE(e.m().dragging);
+    ASSERT_FALSE(e.layer->moves.empty());
+    EXPECT_EQ(e.layer->moves.front(), e.m().get_coord(to));
+
+    // Menu 323: 设置 and 删除 need something under the pointer.
+    ui.answer_menu(0);
+    zt::click_at(e.client(), from, Qt::RightButton);
+    ui.answer_menu(MapGraphDlg::ID_OBJECT_DELETE);
+    zt::click_at(e.client(), to, Qt::RightButton);
+    ASSERT_EQ(ui.menus().size(), 2u);
+    std::map<int, bool> empty_place, npc_place;
+    for (const auto& line : ui.menus()[0]) empty_place[line.id] = line.enabled;
+    for (const auto& line : ui.menus()[1]) npc_place[line.id] = line.enabled;
+    EXPECT_FALSE(empty_place[MapGraphDlg::ID_OBJECT_SET]);
+    EXPECT_FALSE(empty_place[MapGraphDlg::ID_OBJECT_DELETE]);
+    EXPECT_TRUE(empty_place[MapGraphDlg::ID_ADD_NPC]);
+    EXPECT_TRUE(npc_place[MapGraphDlg::ID_OBJECT_SET]);
+    EXPECT_EQ(e.layer->deletes, 1);
+
+    // Menu 320 in edit-map mode: extend, swap and paste wait for a selection or a copy.
+    e.tick(info::IDC_EDIT_MAP);
+    ui.answer_menu(0);
+    zt::click_at(e.client(), from, Qt::RightButton);
+    std::map<int, bool> blocks;
+    for (const auto& line : ui.menus().back()) blocks[line.id] = line.enabled;
+    EXPECT_FALSE(blocks[MapGraphDlg::ID_BLOCK_EXTEND]);
+    EXPECT_FALSE(blocks[MapGraphDlg::ID_BLOCK_SWAP]);
+    EXPECT_TRUE(blocks[MapGraphDlg::ID_BLOCK_COPY]);
+    EXPECT_FALSE(blocks[MapGraphDlg::ID_BLOCK_PASTE]);
+}
+
+// Undoes by putting one cell back, so a test sees the undo happen.
+struct cell_record : nes::history_operate_base_t {
+    std::size_t at;
+    std::uint8_t old;
+    cell_record(std::size_t at_, std::uint8_t old_) : at(at_), old(old_) {}
+    void undo(nes::map_layout_t& layout) override { layout.cells[at] = old; }
+};
+
+TEST(map_graph_dlg, keys_and_wheel) {
+    zt::scripted_services ui;
+    map_editor e;
+    e.dlg->setWindowState(Qt::WindowNoState);
+    e.dlg->resize(900, 650);  // three columns and two rows
+    settle();
+    e.choose(map7);
+    e.top_left();
+    // Ctrl+Z undoes with the focus in a side window too.
+    const std::uint8_t old = e.m().layout.cells[0];
+    e.m().layout.cells[0] = 0x3F;
+    e.m().history.push_back(std::make_shared<cell_record>(0, old));
+    zt::key(e.panel().item(info::IDC_MAP), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(e.m().layout.cells[0], old);
+    EXPECT_TRUE(e.m().history.empty());
+    zt::key(e.panel().item(info::IDC_MAP), Qt::Key_Z, Qt::ControlModifier);  // nothing left: nothing happens
+
+    // One row per notch; a fine wheel gathers its steps.
+    ASSERT_EQ(e.m().max_scroll_y(), 1);
+    zt::wheel(e.client(), QPoint(10, 10), -40);
+    zt::wheel(e.client(), QPoint(10, 10), -40);
+    EXPECT_EQ(e.m().scroll_y, 0);
+    zt::wheel(e.client(), QPoint(10, 10), -40);
+    EXPECT_EQ(e.m().scroll_y, 1);
+    EXPECT_EQ(e.dlg->view()->vertical()->value(), 1);
+    zt::wheel(e.client(), QPoint(10, 10), -120);  // already at the bottom
+    EXPECT_EQ(e.m().scroll_y, 1);
+    zt::wheel(e.client(), QPoint(10, 10), 120);
+    EXPECT_EQ(e.m().scroll_y, 0);
+
+    // A drag of 70 pixels to the left pans two blocks right; Enter does nothing.
+    zt::press(e.client(), QPoint(200, 10));
+    zt::move_to(e.client(), QPoint(130, 10), Qt::LeftButton);
+    zt::release(e.client(), QPoint(130, 10));
+    EXPECT_EQ(e.m().scroll_x, 2);
+    EXPECT_FALSE(e.m().panning);
+    zt::key(e.client(), Qt::Key_Return);
+    EXPECT_FALSE(e.dlg->ended());
+    zt::key(e.client(), Qt::Key_Escape);
+    EXPECT_TRUE(e.dlg->ended());
+}
+
+TEST(map_graph_dlg, panel_rules) {
+    zt::scripted_services ui;
+    map_editor e;
+    e.choose(map7);
+    auto checked = [&](int id) { return e.panel().item<QCheckBox>(id)->isChecked(); };
+
+    // The modes: edit map excludes the other two.
+    e.tick(info::IDC_EDIT_NPC);
+    e.tick(info::IDC_EDIT_JUMP);
+    EXPECT_TRUE(e.m().edit_npcs && e.m().edit_jumps);
+    e.tick(info::IDC_EDIT_MAP);
+    EXPECT_FALSE(checked(info::IDC_EDIT_NPC) || checked(info::IDC_EDIT_JUMP));
+    EXPECT_TRUE(e.m().edit_map && !e.m().edit_npcs && !e.m().edit_jumps);
+    EXPECT_TRUE(e.m().meta_a->grid);
+    e.tick(info::IDC_EDIT_NPC);
+    EXPECT_FALSE(checked(info::IDC_EDIT_MAP));
+    EXPECT_FALSE(e.m().edit_map);
+
+    // Element windows: a click in the grid picks, one beside it does not.
+    MapGraphMetaDlg& a = *e.m().meta_a;
+    a.OnLButtonDown(QPoint(40, 70));
+    settle();
+    EXPECT_EQ(a.selected, 0x21);
+    EXPECT_EQ(e.m().current_element, 0x21);
+    EXPECT_EQ(e.m().current_bank, 0);
+    a.OnLButtonDown(QPoint(520, 10));
+    settle();
+    EXPECT_EQ(a.selected, 0x21);
+
+    // 是否遇敌 shows the image's byte (map 1 reads 0x80 for drawing only) and ignores clicks.
+    EXPECT_TRUE(checked(info::IDC_ENEMY));  // map 7: 0x83
+    e.panel().item<QCheckBox>(info::IDC_ENEMY)->click();
+    EXPECT_TRUE(checked(info::IDC_ENEMY));
+    e.choose(1);
+    EXPECT_FALSE(checked(info::IDC_ENEMY));
+    e.rom.set_byte(kinds + 1, 0x80);
+    e.choose(1);
+    EXPECT_TRUE(checked(info::IDC_ENEMY));
+
+    // A colour pick writes only the first group of map 7's set and redraws with it.
+    e.choose(map7);
+    const auto before = e.m().meta_a->pictures;
+    auto* button = e.m().palette_window->item<framework::nes_color_button>(MapGraphPaletteDlg::IDC_FIRST_COLOR + 5);
+    EXPECT_EQ(button->index(), e.built.bytes()[set7 + 5]);
+    button->cell(0x16)->click();
+    settle();
+    bytes_t want = e.built.bytes();
+    want[set7 + 5] = 0x16;
+    want[kinds + 1] = 0x80;
+    EXPECT_EQ(e.rom.data, want);
+    EXPECT_NE(e.m().meta_a->pictures, before);
+
+    // The composer's rebuild redraws both element windows from the image.
+    const auto rebuilt = e.m().meta_b->pictures;
+    e.dlg->UM_MAP_REBUILD(3u << 24 | 2u << 16 | 7u << 8);
+    EXPECT_NE(e.m().meta_b->pictures, rebuilt);
+    EXPECT_EQ(e.rom.data, want);
+
+    // 帮助 opens the help card.
+    ui.on_dialog(321, [](framework::dialog& d) { d.EndDialog(framework::IDCANCEL); });
+    e.panel().click(info::IDC_HELP);
+    EXPECT_EQ(ui.dialogs_run(), std::vector<int>{321});
+}
+
+} // namespace
