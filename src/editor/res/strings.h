@@ -19,4 +19,8 @@ inline constexpr const char* all_files = "所有文件";
 // bounds); whole-number fields use the framework's own wording.
 inline constexpr const char* real_out_of_range = "请输入一个介于 %1 和 %2 之间的数。";
 
+// The stratagem names, packed back to back, would run into the chest pointers
+// behind them; the save is refused and nothing is written.
+inline constexpr const char* plot_names_do_not_fit = "计策名称空间不足，不能保存";
+
 } // namespace res
