@@ -17,6 +17,7 @@
 #include "support/image_builder.h"
 #include "support/plot_records.h"
 #include "test_input.h"
+#include "text/pc_glyph_source.h"
 #include "text/talk_text_glyphs.h"
 
 namespace {
@@ -34,9 +35,9 @@ struct PlotListTest : ::testing::Test {
     std::unique_ptr<CZorvanDlg> w;
 
     void open(const std::function<void(zt::plot_table_plan&)>& tweak_plan = {},
-              const std::function<void(zt::image_builder&)>& tweak = {}) {
+              const std::function<void(zt::image_builder&)>& tweak = {}, bool vexal = false) {
         zt::write_char_tables(dir / "config");
-        zt::image_builder b = zt::plain_image(0);
+        zt::image_builder b = vexal ? zt::vexal_image(0) : zt::plain_image(0);
         zt::plant_hero_table(b);
         zt::plot_table_plan plan;
         plan.names[1] = {0xB0, 0x10, 0x11};
@@ -48,6 +49,8 @@ struct PlotListTest : ::testing::Test {
         b.write(path);
         w = std::make_unique<CZorvanDlg>(nullptr, dir / "config");
         w->init_for_test();
+        zt::scripted_services* ui = dynamic_cast<zt::scripted_services*>(&framework::ui());
+        if (vexal && ui) ui->answer_yes_no(framework::IDYES, "是否为Vexal系列");
         ASSERT_TRUE(w->open_image(QString::fromStdString(path.string())));
         bytes = w->document().rom->data;  // the generals fill may install its routine
         w->item<QTabBar>(CZorvanDlg::IDC_TAB)->setCurrentIndex(4);
@@ -223,6 +226,50 @@ TEST_F(PlotListTest, OnlyFormationSlotsAreKeptFromTheStratagemEditor) {
     double_click(30);
     EXPECT_EQ(ui.dialogs_run().size(), 1u);
     EXPECT_EQ(rom().data, bytes);
+}
+
+// Draws every new character as horizontal stripes.
+class striped_glyph_source : public nes::pc_glyph_source_t {
+public:
+    explicit striped_glyph_source(const std::filesystem::path& base) : pc_glyph_source_t(base) {}
+    nes::pc_glyph_t render(std::string_view) override {
+        nes::pc_glyph_t g;
+        for (std::size_t i = 0; i < 256; ++i) g.pixels[i] = (i / 16) % 2;
+        g.drawn = true;
+        return g;
+    }
+};
+
+TEST_F(PlotListTest, GlyphsDrawnForANewNameReachTheImageEvenWhenTheSaveIsRefused) {
+    zt::scripted_services ui;
+    auto previous = nes::replace_pc_glyph_source(std::make_unique<striped_glyph_source>(dir.path()));
+    // No byte free behind the names.
+    open([](zt::plot_table_plan& plan) { plan.names[10] = bytes_t(1 + 170, 0x10); plan.names[10][0] = 0xB0; },
+         {}, true);
+    ASSERT_TRUE(rom().is_vexal());
+    ASSERT_EQ(w->document().plots->packed_end(), zt::plot_names_end);
+    const nes::char_code_t free = w->document().text_codec->next_free_talk_code();
+    ASSERT_EQ(free.page, 0xB0);
+    const std::size_t slot = 0x82210 + 32u * free.code;
+    ui.on_dialog(PlotDlg::template_number, [&](framework::dialog& d) {
+        zt::type_text(d.item<QLineEdit>(1003), QStringLiteral("张新"));
+        ui.expect_message(QString::fromUtf8(res::plot_names_do_not_fit));
+        d.click(IDOK);
+        EXPECT_FALSE(d.ended());
+        EXPECT_EQ(rom().data, bytes) << "nothing is written while the dialog is open";
+        d.EndDialog(IDCANCEL);
+    });
+    double_click(4);
+    nes::replace_pc_glyph_source(std::move(previous));
+
+    bytes_t expected = bytes;
+    nes::glyph_t stripes(256);
+    for (std::size_t i = 0; i < 256; ++i) stripes[i] = (i / 16) % 2;
+    const auto glyph_bytes = nes::pixels_to_glyph_bytes(stripes);
+    std::copy(glyph_bytes.begin(), glyph_bytes.end(), expected.begin() + static_cast<std::ptrdiff_t>(slot));
+    EXPECT_EQ(rom().data, expected) << "the new glyph and nothing else";
+    EXPECT_EQ(w->document().text_codec->encode_talk_char("新"),
+              (nes::char_code_t{0xB0, static_cast<std::uint8_t>(free.code + 0x10)}));
 }
 
 } // namespace

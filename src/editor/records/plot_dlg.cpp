@@ -55,7 +55,7 @@ PlotDlg::PlotDlg(nes::text_codec_t& codec, nes::glyph_font_t& talk_font, nes::pl
     grid->addWidget(add_combo(IDC_ENEMY_TARGET), 4, 3);
     QCheckBox* always = add_check(IDC_ALWAYS_SUCCESS, QStringLiteral("必定成功："));
     always->setLayoutDirection(Qt::RightToLeft);  // the text on the left of the box
-    grid->addWidget(always, 5, 0, 1, 2, Qt::AlignLeft);
+    grid->addWidget(always, 5, 0, 1, 2, Qt::AlignRight);  // left, the layout being mirrored
     QPushButton* ok = add_button(IDOK, QStringLiteral("应用"));
     ok->setDefault(true);
     grid->addWidget(ok, 5, 3);
