@@ -19,15 +19,6 @@
 
 using framework::IDOK;
 
-namespace {
-
-template <class Table>
-void fill_names(framework::code_combo* combo, const Table& table) {
-    for (const auto& [code, name] : table) combo->add_item(QString::fromUtf8(name.data(), qsizetype(name.size())), code);
-}
-
-} // namespace
-
 PlotDlg::PlotDlg(nes::text_codec_t& codec, nes::glyph_font_t& talk_font, nes::plot_t& record,
                  name_fit_check names_fit, QWidget* parent)
     : dialog(template_number, QStringLiteral("计策信息"), parent),
@@ -79,10 +70,10 @@ bool PlotDlg::OnInitDialog() {
     auto* ours = item<framework::code_combo>(IDC_OUR_TARGET);
     auto* theirs = item<framework::code_combo>(IDC_ENEMY_TARGET);
     for (auto* c : {types, levels, ours, theirs}) c->remove_all();
-    fill_names(types, nes::plot_type_names);
+    types->fill_names(nes::plot_type_names);
     for (int v = 0; v <= 255; ++v) levels->add_item(QString::number(v), v);
-    fill_names(ours, nes::side_names);
-    fill_names(theirs, nes::side_names);
+    ours->fill_names(nes::side_names);
+    theirs->fill_names(nes::side_names);
 
     type_ = record_.type;
     level_ = record_.level;
