@@ -43,7 +43,14 @@ TEST(PlotTable, DecodesAndSavesUnchanged) {
     EXPECT_TRUE(table[10].always_success);   // 0x80
     EXPECT_FALSE(table[2].always_success);   // 0x01 is not 0x80
     EXPECT_FALSE(table[53].always_success);  // the AI byte 0x0A
-    EXPECT_TRUE(table[25].is_formation());
+    EXPECT_TRUE(table[21].is_formation());
+    EXPECT_TRUE(table[30].is_formation());
+    table[5].type = 4;
+    EXPECT_FALSE(table[5].is_formation());  // no formation slot outside 21-30
+    table[5].type = zt::sample_plot_attributes(5).type;
+    table[25].type = 3;
+    EXPECT_FALSE(table[25].is_formation());
+    table[25].type = 4;
     // Shared bytes read into both owners.
     EXPECT_EQ(table[53].our_sp, 0x80);       // stratagem 0's flag byte
     EXPECT_EQ(table[54].enemy_target, zt::sample_plot_attributes(1).enemy_sp);

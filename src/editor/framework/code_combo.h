@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace framework {
 
@@ -33,6 +34,11 @@ public:
             else add_code(static_cast<int>(code));
         }
     }
+    // Every row of a name table, the name alone.
+    template <class Table>
+    void fill_names(const Table& table) {
+        for (const auto& [code, name] : table) add_item(as_text(name), static_cast<int>(code));
+    }
     // Empties the list (placeholder included).
     void remove_all();
 
@@ -56,6 +62,7 @@ private:
     static QString as_text(const std::string& utf8) { return QString::fromStdString(utf8); }
     static QString as_text(const std::wstring& w) { return QString::fromStdWString(w); }
     static QString as_text(const char* utf8) { return QString::fromUtf8(utf8); }
+    static QString as_text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
     static QString as_text(const wchar_t* w) { return QString::fromWCharArray(w); }
 };
 

@@ -35,5 +35,8 @@ inline constexpr const char* map_changed_apply = "地图已修改，是否应用
 // A map whose kind byte names no chip bank, or whose layout has no tile-set
 // group: the editor shows it empty.
 inline constexpr const char* map_bank_invalid = "该地图的图块库号无效，不能显示";
+// The stratagem names, packed back to back, would run into the chest pointers
+// behind them; the save is refused and nothing is written.
+inline constexpr const char* plot_names_do_not_fit = "计策名称空间不足，不能保存";
 
 } // namespace res

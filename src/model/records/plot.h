@@ -42,6 +42,8 @@ public:
     static constexpr std::size_t enemy_sp_base = 0x51CAC;
     // The game takes at most this many bytes of a name, its 0xFF included.
     static constexpr std::size_t name_limit = 256;
+    static constexpr std::uint8_t first_formation = 21;
+    static constexpr std::uint8_t last_formation = 30;
 
     std::uint8_t index = 0;
     game_text_t name;
@@ -63,7 +65,13 @@ public:
     std::size_t encode(rom_t& rom, std::size_t destination) const;
 
     std::uint8_t get_type() const { return type; }
-    bool is_formation() const { return type == static_cast<std::uint8_t>(plot_type_t::formation); }
+    // Whether the stratagem is one of the ten formations, which have data
+    // and an editor of their own: number 21-30 and of type 4. A type-4
+    // stratagem elsewhere has no formation slot and is edited as any other.
+    bool is_formation() const {
+        return index >= first_formation && index <= last_formation &&
+               type == static_cast<std::uint8_t>(plot_type_t::formation);
+    }
 
     // The name's bytes as `encode` writes them, 0xFF included.
     static std::vector<std::uint8_t> name_bytes(const game_text_t& name);

@@ -42,6 +42,10 @@ public:
     plot_t& operator[](std::size_t n) { return records.at(n); }
     const plot_t& operator[](std::size_t n) const { return records.at(n); }
     std::size_t size() const { return records.size(); }
+    auto begin() { return records.begin(); }
+    auto end() { return records.end(); }
+    auto begin() const { return records.begin(); }
+    auto end() const { return records.end(); }
 
     rom_t* rom = nullptr;
     std::vector<plot_t> records;

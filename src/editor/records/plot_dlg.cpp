@@ -1,0 +1,130 @@
+#include "records/plot_dlg.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/ansi_text.h"
+#include "core/name_tables.h"
+#include "framework/code_combo.h"
+#include "framework/data_exchange.h"
+#include "framework/name_failure.h"
+#include "records/plot.h"
+#include "res/strings.h"
+#include "text/name_encoding.h"
+#include "text/text_codec.h"
+
+using framework::IDOK;
+
+PlotDlg::PlotDlg(nes::text_codec_t& codec, nes::glyph_font_t& talk_font, nes::plot_t& record,
+                 name_fit_check names_fit, QWidget* parent)
+    : dialog(template_number, QStringLiteral("计策信息"), parent),
+      codec_(codec),
+      talk_font_(talk_font),
+      record_(record),
+      names_fit_(std::move(names_fit)),
+      preview_(codec, talk_font) {
+    auto* grid = new QGridLayout(this);
+    const auto label = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
+    grid->addWidget(label("名称："), 0, 0);
+    grid->addWidget(add_edit(IDC_NAME), 0, 1, 1, 3);
+    grid->addWidget(preview_.create(*this, IDC_PREVIEW), 1, 1, 1, 3, Qt::AlignLeft);
+    grid->addWidget(label("类型："), 2, 0);
+    grid->addWidget(add_combo(IDC_TYPE), 2, 1);
+    grid->addWidget(label("等级："), 2, 2);
+    grid->addWidget(add_combo(IDC_LEVEL), 2, 3);
+    grid->addWidget(label("我方SP:"), 3, 0);
+    grid->addWidget(add_digits_edit(IDC_OUR_SP), 3, 1);
+    grid->addWidget(label("敌方SP:"), 3, 2);
+    grid->addWidget(add_digits_edit(IDC_ENEMY_SP), 3, 3);
+    grid->addWidget(label("我方选择目标："), 4, 0);
+    grid->addWidget(add_combo(IDC_OUR_TARGET), 4, 1);
+    grid->addWidget(label("敌方选择目标："), 4, 2);
+    grid->addWidget(add_combo(IDC_ENEMY_TARGET), 4, 3);
+    QCheckBox* always = add_check(IDC_ALWAYS_SUCCESS, QStringLiteral("必定成功："));
+    always->setLayoutDirection(Qt::RightToLeft);  // the text on the left of the box
+    grid->addWidget(always, 5, 0, 1, 2, Qt::AlignRight);  // left, the layout being mirrored
+    QPushButton* ok = add_button(IDOK, QStringLiteral("应用"));
+    ok->setDefault(true);
+    grid->addWidget(ok, 5, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+
+    // The box is filled by the program; only the user's typing previews.
+    on_edited(IDC_NAME, [this] { OnEnChangeName(); });
+}
+
+PlotDlg::~PlotDlg() = default;
+
+bool PlotDlg::OnInitDialog() {
+    auto* name = item<QLineEdit>(IDC_NAME);
+    name->setText(QString::fromStdString(nes::utf8_to_ansi(codec_.decode(record_.name))));
+    name_edited_ = false;
+    preview_.show(record_.name);
+
+    auto* types = item<framework::code_combo>(IDC_TYPE);
+    auto* levels = item<framework::code_combo>(IDC_LEVEL);
+    auto* ours = item<framework::code_combo>(IDC_OUR_TARGET);
+    auto* theirs = item<framework::code_combo>(IDC_ENEMY_TARGET);
+    for (auto* c : {types, levels, ours, theirs}) c->remove_all();
+    types->fill_names(nes::plot_type_names);
+    for (int v = 0; v <= 255; ++v) levels->add_item(QString::number(v), v);
+    ours->fill_names(nes::side_names);
+    theirs->fill_names(nes::side_names);
+
+    type_ = record_.type;
+    level_ = record_.level;
+    our_sp_ = record_.our_sp;
+    enemy_sp_ = record_.enemy_sp;
+    our_target_ = record_.our_target;
+    enemy_target_ = record_.enemy_target;
+    always_success_ = record_.always_success;
+    // A type or target that no item names shows as its raw value and stays.
+    return dialog::OnInitDialog();
+}
+
+void PlotDlg::DoDataExchange(framework::data_exchange& dx) {
+    dx.combo_data(IDC_TYPE, type_);
+    dx.combo_data(IDC_LEVEL, level_);
+    dx.byte(IDC_OUR_SP, our_sp_);
+    dx.byte(IDC_ENEMY_SP, enemy_sp_);
+    dx.check(IDC_ALWAYS_SUCCESS, always_success_);
+    dx.combo_data(IDC_OUR_TARGET, our_target_);
+    dx.combo_data(IDC_ENEMY_TARGET, enemy_target_);
+}
+
+std::string PlotDlg::typed_name() const { return item<QLineEdit>(IDC_NAME)->text().toUtf8().toStdString(); }
+
+void PlotDlg::OnEnChangeName() {
+    name_edited_ = true;
+    preview_.show_typed(typed_name());
+}
+
+void PlotDlg::OnOK() {
+    if (!UpdateData(true)) return;  // the range message was shown
+    // A name left as it was filled keeps its codes.
+    nes::game_text_t name = record_.name;
+    if (name_edited_) {
+        const nes::talk_name_result_t result = nes::encode_talk_name(typed_name(), codec_, talk_font_);
+        drew_glyphs_ = drew_glyphs_ || result.drew_glyphs;
+        if (framework::show_name_failure(this, result)) return;
+        if (result.codes.empty()) return;  // nothing to call the stratagem
+        name = result.codes;
+    }
+    if (names_fit_ && !names_fit_(name)) {
+        framework::ui().message(this, QString::fromUtf8(res::plot_names_do_not_fit));
+        return;
+    }
+    record_.name = std::move(name);
+    record_.type = type_;
+    record_.level = level_;
+    record_.our_sp = our_sp_;
+    record_.always_success = always_success_;
+    record_.enemy_sp = enemy_sp_;
+    record_.our_target = our_target_;
+    record_.enemy_target = enemy_target_;
+    EndDialog(IDOK);
+}

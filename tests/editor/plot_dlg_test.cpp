@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTabBar>
+
+#include "core/rom.h"
+#include "framework/code_combo.h"
+#include "framework/report_list.h"
+#include "mainwnd/zorvan_dlg.h"
+#include "records/plot_dlg.h"
+#include "records/plot_table.h"
+#include "res/strings.h"
+#include "scripted_services.h"
+#include "support/char_tables.h"
+#include "support/hero_records.h"
+#include "support/image_builder.h"
+#include "support/plot_records.h"
+#include "test_input.h"
+#include "text/pc_glyph_source.h"
+#include "text/talk_text_glyphs.h"
+
+namespace {
+
+using bytes_t = std::vector<std::uint8_t>;
+using framework::IDCANCEL;
+using framework::IDOK;
+
+// A plain image with generals and stratagems: 1 is 张飞, 2 is 曹操; 7 has a
+// type and an our-side target that no name covers.
+struct PlotListTest : ::testing::Test {
+    zt::temp_dir dir;
+    std::filesystem::path path = dir / "game.nes";
+    bytes_t bytes;
+    std::unique_ptr<CZorvanDlg> w;
+
+    void open(const std::function<void(zt::plot_table_plan&)>& tweak_plan = {},
+              const std::function<void(zt::image_builder&)>& tweak = {}, bool vexal = false) {
+        zt::write_char_tables(dir / "config");
+        zt::image_builder b = vexal ? zt::vexal_image(0) : zt::plain_image(0);
+        zt::plant_hero_table(b);
+        zt::plot_table_plan plan;
+        plan.names[1] = {0xB0, 0x10, 0x11};
+        plan.names[2] = {0xB0, 0x17, 0x18};
+        if (tweak_plan) tweak_plan(plan);
+        zt::plant_plot_table(b, plan);
+        b.poke(zt::plot_type + 7, {0x09}).poke(zt::plot_our_target + 7, {0x05});
+        if (tweak) tweak(b);
+        b.write(path);
+        w = std::make_unique<CZorvanDlg>(nullptr, dir / "config");
+        w->init_for_test();
+        zt::scripted_services* ui = dynamic_cast<zt::scripted_services*>(&framework::ui());
+        if (vexal && ui) ui->answer_yes_no(framework::IDYES, "是否为Vexal系列");
+        ASSERT_TRUE(w->open_image(QString::fromStdString(path.string())));
+        bytes = w->document().rom->data;  // the generals fill may install its routine
+        w->item<QTabBar>(CZorvanDlg::IDC_TAB)->setCurrentIndex(4);
+    }
+    framework::report_list* list() const { return w->list(4); }
+    const nes::rom_t& rom() const { return *w->document().rom; }
+    nes::plot_t& record(int n) const { return (*w->document().plots)[static_cast<std::size_t>(n)]; }
+    void double_click(int n) { emit list()->row_double_clicked(n); }
+};
+
+TEST_F(PlotListTest, TabFillsOneRowPerStratagem) {
+    zt::scripted_services ui;
+    open();
+    ASSERT_EQ(list()->row_count(), 55);
+    EXPECT_EQ(list()->key(54), 54);
+    // 10: level 11, type 2 (石计), SP 0x3A, target 1 (本方), flag 0x80.
+    EXPECT_EQ(list()->cell(10, 0), "0A");
+    EXPECT_EQ(list()->cell(10, 2), "石计");
+    EXPECT_EQ(list()->cell(10, 3), "11");
+    EXPECT_EQ(list()->cell(10, 4), QString::number(0x3A));
+    EXPECT_EQ(list()->cell(10, 5), "本方");
+    EXPECT_EQ(list()->cell(10, 6), "*");
+    EXPECT_EQ(list()->cell(11, 6), "");
+    EXPECT_EQ(list()->cell(1, 1), "张飞");
+    EXPECT_EQ(list()->cell(25, 2), "阵型");
+    // Codes without a name show empty names.
+    EXPECT_EQ(list()->cell(7, 2), "");
+    EXPECT_EQ(list()->cell(7, 5), "");
+}
+
+TEST_F(PlotListTest, UnchangedOkLeavesTheImageAlone) {
+    zt::scripted_services ui;
+    open();
+    for (int n : {1, 7, 0, 54}) {
+        SCOPED_TRACE(n);
+        ui.on_dialog(PlotDlg::template_number, [&](framework::dialog& d) {
+            EXPECT_EQ(d.windowTitle(), "计策信息");
+            EXPECT_EQ(d.item<QLineEdit>(1003)->text(), n == 1 ? "张飞" : "");
+            EXPECT_EQ(d.item<framework::code_combo>(1009)->code(), record(n).level);
+            EXPECT_EQ(d.item<QLineEdit>(1004)->text(), QString::number(record(n).our_sp));
+            if (n == 7) {
+                // The unnamed codes are kept as they are.
+                EXPECT_TRUE(d.item<framework::code_combo>(1008)->placeholder_selected());
+                EXPECT_TRUE(d.item<framework::code_combo>(1011)->placeholder_selected());
+            }
+            d.click(IDOK);
+        });
+        double_click(n);
+        EXPECT_EQ(rom().data, bytes);
+    }
+    EXPECT_EQ(record(7).type, 0x09);
+    EXPECT_EQ(list()->cell(7, 3), "8");
+    EXPECT_TRUE(ui.messages().empty());
+}
+
+TEST_F(PlotListTest, NumbersOutOfRangeAreRefusedBeforeAnythingIsStored) {
+    struct field_case {
+        int id;
+        const char* text;
+    };
+    for (const field_case c : {field_case{1004, "300"}, field_case{1005, ""}}) {
+        SCOPED_TRACE(c.text);
+        zt::scripted_services ui;
+        open();
+        const nes::plot_t was = record(2);
+        ui.on_dialog(PlotDlg::template_number, [&](framework::dialog& d) {
+            zt::type_text(d.item<QLineEdit>(1003), QStringLiteral("关羽"));
+            zt::pick(d.item<framework::code_combo>(1008), 3);
+            d.item<QLineEdit>(c.id)->setText(QString::fromUtf8(c.text));
+            ui.expect_message("请输入一个介于 0 和 255 之间的整数。");
+            d.click(IDOK);
+            EXPECT_FALSE(d.ended());
+            d.EndDialog(IDCANCEL);
+        });
+        double_click(2);
+        EXPECT_EQ(rom().data, bytes);
+        EXPECT_EQ(record(2).name, was.name);
+        EXPECT_EQ(record(2).type, was.type);
+        EXPECT_EQ(ui.messages().size(), 1u);
+    }
+}
+
+TEST_F(PlotListTest, AnEditedStratagemIsSavedAndItsRowRewritten) {
+    zt::scripted_services ui;
+    open();
+    const std::uint16_t pointer3 = rom().split_word(zt::plot_pointer_low + 3, zt::plot_pointer_high + 3);
+    ui.on_dialog(PlotDlg::template_number, [&](framework::dialog& base) {
+        auto& d = dynamic_cast<PlotDlg&>(base);
+        const nes::text_codec_t& codec = *w->document().text_codec;
+        const auto codes_before = codec.talk_codes;
+        zt::type_text(d.item<QLineEdit>(1003), QStringLiteral("关羽刘"));
+        // The preview follows the typing without giving codes.
+        EXPECT_EQ(d.preview(), nes::talk_text_glyphs({{0xB0, 0x13}, {0xB0, 0x14}, {0xB0, 0x15}},
+                                                     *w->document().talk_font));
+        EXPECT_EQ(codec.talk_codes, codes_before);
+        zt::pick(d.item<framework::code_combo>(1008), 0x0E);
+        zt::pick(d.item<framework::code_combo>(1009), 200);
+        d.item<QLineEdit>(1004)->setText("77");
+        zt::pick(d.item<framework::code_combo>(1011), 0x80);
+        d.item<QCheckBox>(1014)->setChecked(true);
+        d.click(IDOK);
+    });
+    double_click(2);
+
+    const std::size_t name2 = zt::plot_name_base + rom().split_word(zt::plot_pointer_low + 2, zt::plot_pointer_high + 2);
+    EXPECT_EQ(rom().read(name2, 5), (bytes_t{0xB0, 0x13, 0x14, 0x15, 0xFF}));
+    // 曹操 (3 bytes and 0xFF) became four bytes and 0xFF: later names move up.
+    EXPECT_EQ(rom().split_word(zt::plot_pointer_low + 3, zt::plot_pointer_high + 3), pointer3 + 1);
+    EXPECT_EQ(rom().byte(zt::plot_type + 2), 0x0E);
+    EXPECT_EQ(rom().byte(zt::plot_level + 2), 200);
+    EXPECT_EQ(rom().byte(zt::plot_our_sp + 2), 77);
+    EXPECT_EQ(rom().byte(zt::plot_our_target + 2), 0x80);
+    EXPECT_EQ(rom().byte(zt::plot_always_success + 2), 0x80);
+    EXPECT_EQ(rom().byte(zt::plot_names_end), zt::plot_sentinel);
+    EXPECT_EQ(list()->cell(2, 0), "02");
+    EXPECT_EQ(list()->cell(2, 1), "关羽刘");
+    EXPECT_EQ(list()->cell(2, 2), "计谋");
+    EXPECT_EQ(list()->cell(2, 3), "200");
+    EXPECT_EQ(list()->cell(2, 4), "77");
+    EXPECT_EQ(list()->cell(2, 5), "对方");
+    EXPECT_EQ(list()->cell(2, 6), "*");
+}
+
+TEST_F(PlotListTest, ANameThatNoLongerFitsIsRefusedInTheDialog) {
+    zt::scripted_services ui;
+    // Stratagem 10's long name leaves two bytes free before the chest pointers.
+    open([](zt::plot_table_plan& plan) {
+        plan.names[10] = bytes_t(1 + 168, 0x10);
+        plan.names[10][0] = 0xB0;
+    });
+    ASSERT_EQ(w->document().plots->packed_end(), zt::plot_names_end - 2);
+    const nes::plot_t was = record(3);
+    ui.on_dialog(PlotDlg::template_number, [&](framework::dialog& d) {
+        zt::type_text(d.item<QLineEdit>(1003), QStringLiteral("关羽刘备"));  // three bytes more
+        zt::pick(d.item<framework::code_combo>(1009), 9);
+        ui.expect_message(QString::fromUtf8(res::plot_names_do_not_fit));
+        d.click(IDOK);
+        EXPECT_FALSE(d.ended());
+        zt::type_text(d.item<QLineEdit>(1003), QStringLiteral("关羽刘"));  // two more: fits exactly
+        d.click(IDOK);
+    });
+    double_click(3);
+    EXPECT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(record(3).level, 9);
+    EXPECT_EQ(rom().byte(zt::plot_names_end - 1), 0xFF);
+    EXPECT_EQ(rom().byte(zt::plot_names_end), zt::plot_sentinel);
+
+    // Refused and then closed: the record and the image stay as they were.
+    const bytes_t now = rom().data;
+    const nes::plot_t four = record(4);
+    ui.on_dialog(PlotDlg::template_number, [&](framework::dialog& d) {
+        zt::type_text(d.item<QLineEdit>(1003), QStringLiteral("关羽"));  // one byte more, none free
+        d.item<QLineEdit>(1004)->setText("1");
+        ui.expect_message(QString::fromUtf8(res::plot_names_do_not_fit));
+        d.click(IDOK);
+        EXPECT_FALSE(d.ended());
+        d.EndDialog(IDCANCEL);
+    });
+    double_click(4);
+    EXPECT_EQ(rom().data, now);
+    EXPECT_EQ(record(4).name, four.name);
+    EXPECT_EQ(record(4).our_sp, four.our_sp);
+    EXPECT_NE(was.level, 9);
+}
+
+TEST_F(PlotListTest, OnlyFormationSlotsAreKeptFromTheStratagemEditor) {
+    zt::scripted_services ui;
+    open({}, [](zt::image_builder& b) { b.poke(zt::plot_type + 5, {0x04}); });
+    ui.on_dialog(PlotDlg::template_number, [](framework::dialog& d) { d.EndDialog(IDCANCEL); });
+    double_click(5);
+    EXPECT_EQ(ui.dialogs_run(), (std::vector<int>{PlotDlg::template_number}));
+    double_click(21);
+    double_click(30);
+    EXPECT_EQ(ui.dialogs_run().size(), 1u);
+    EXPECT_EQ(rom().data, bytes);
+}
+
+// Draws every new character as horizontal stripes.
+class striped_glyph_source : public nes::pc_glyph_source_t {
+public:
+    explicit striped_glyph_source(const std::filesystem::path& base) : pc_glyph_source_t(base) {}
+    nes::pc_glyph_t render(std::string_view) override {
+        nes::pc_glyph_t g;
+        for (std::size_t i = 0; i < 256; ++i) g.pixels[i] = (i / 16) % 2;
+        g.drawn = true;
+        return g;
+    }
+};
+
+TEST_F(PlotListTest, GlyphsDrawnForANewNameReachTheImageEvenWhenTheSaveIsRefused) {
+    zt::scripted_services ui;
+    auto previous = nes::replace_pc_glyph_source(std::make_unique<striped_glyph_source>(dir.path()));
+    // No byte free behind the names.
+    open([](zt::plot_table_plan& plan) { plan.names[10] = bytes_t(1 + 170, 0x10); plan.names[10][0] = 0xB0; },
+         {}, true);
+    ASSERT_TRUE(rom().is_vexal());
+    ASSERT_EQ(w->document().plots->packed_end(), zt::plot_names_end);
+    const nes::char_code_t free = w->document().text_codec->next_free_talk_code();
+    ASSERT_EQ(free.page, 0xB0);
+    const std::size_t slot = 0x82210 + 32u * free.code;
+    ui.on_dialog(PlotDlg::template_number, [&](framework::dialog& d) {
+        zt::type_text(d.item<QLineEdit>(1003), QStringLiteral("张新"));
+        ui.expect_message(QString::fromUtf8(res::plot_names_do_not_fit));
+        d.click(IDOK);
+        EXPECT_FALSE(d.ended());
+        EXPECT_EQ(rom().data, bytes) << "nothing is written while the dialog is open";
+        d.EndDialog(IDCANCEL);
+    });
+    double_click(4);
+    nes::replace_pc_glyph_source(std::move(previous));
+
+    bytes_t expected = bytes;
+    nes::glyph_t stripes(256);
+    for (std::size_t i = 0; i < 256; ++i) stripes[i] = (i / 16) % 2;
+    const auto glyph_bytes = nes::pixels_to_glyph_bytes(stripes);
+    std::copy(glyph_bytes.begin(), glyph_bytes.end(), expected.begin() + static_cast<std::ptrdiff_t>(slot));
+    EXPECT_EQ(rom().data, expected) << "the new glyph and nothing else";
+    EXPECT_EQ(w->document().text_codec->encode_talk_char("新"),
+              (nes::char_code_t{0xB0, static_cast<std::uint8_t>(free.code + 0x10)}));
+}
+
+} // namespace
