@@ -62,6 +62,7 @@ public:
         g.drawn = true;
         return g;
     }
+    bool can_draw(std::string_view) override { return true; }
     std::vector<std::string> calls;
 };
 

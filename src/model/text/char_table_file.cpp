@@ -50,7 +50,7 @@ std::vector<std::string> read_lines(const std::filesystem::path& path) {
 
 void write_text(const std::filesystem::path& path, const std::string& text) {
     std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-    if (!write_file_atomically(path, bytes)) throw file_error(path);
+    if (!write_file_safely(path, bytes)) throw file_error(path);
 }
 
 int hex_digit(char c) {
