@@ -187,6 +187,30 @@ TEST_F(ExtendDlgTest, FailedEncodingWritesNothingAndStaysOpen) {
     EXPECT_EQ(codec.talk_codes, codes_before);
 }
 
+// With no HZK16 file and the HZK16 source chosen, a new character would get a
+// blank glyph; the editor refuses the name instead and points to the fix.
+TEST_F(ExtendDlgTest, NewCharacterWithoutAGlyphIsRefusedAndWritesNothing) {
+    auto real = std::make_unique<nes::pc_glyph_source_t>(dir.path());
+    real->use_hzk = true;
+    nes::replace_pc_glyph_source(std::move(real));
+    const bytes_t before = image.data;
+    const auto codes_before = codec.talk_codes;
+    const auto banks_before = font.banks;
+
+    zt::scripted_services ui;
+    auto d = open(1);
+    pick(*d, 2);
+    type(*d, "张新");
+    ui.expect_message(QStringLiteral("新汉字“新”无法生成字模，请先在 字库->默认字体 中选择可用的字库或字体"));
+    d->click(IDOK);
+
+    EXPECT_EQ(ui.messages().size(), 1u);
+    EXPECT_FALSE(d->ended());
+    EXPECT_EQ(image.data, before);
+    EXPECT_EQ(codec.talk_codes, codes_before);
+    EXPECT_EQ(font.banks, banks_before);
+}
+
 TEST_F(ExtendDlgTest, TypingPreviewsWithoutGivingCodes) {
     zt::scripted_services ui;
     auto d = open(0);

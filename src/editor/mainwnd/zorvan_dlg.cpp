@@ -152,10 +152,10 @@ void CZorvanDlg::OnEnChangeSearch() {
     search_.text = item<QLineEdit>(IDC_SEARCH)->text().toStdString();
     if (search_.text.empty()) return;
     search_.position = 0;
-    FindNext();
+    FindNext(false);
 }
 
-void CZorvanDlg::FindNext() {
+void CZorvanDlg::FindNext(bool take_focus) {
     if (!document_->has_image()) return;
     const int tab = current_tab();
     auto* list = lists_[static_cast<std::size_t>(tab)];
@@ -165,10 +165,12 @@ void CZorvanDlg::FindNext() {
     case 3: row = search_.find_next_number(); break;
     default: return;  // the tab's model is not there
     }
-    if (row) SelectRow(list, static_cast<int>(*row));
+    if (row) SelectRow(list, static_cast<int>(*row), take_focus);
 }
 
-void CZorvanDlg::SelectRow(framework::report_list* list, int row) { list->select_row(row); }
+void CZorvanDlg::SelectRow(framework::report_list* list, int row, bool take_focus) {
+    list->select_row(row, take_focus);
+}
 
 // ---------------------------------------------------------------- files
 

@@ -19,4 +19,8 @@ inline constexpr const char* all_files = "所有文件";
 // bounds); whole-number fields use the framework's own wording.
 inline constexpr const char* real_out_of_range = "请输入一个介于 %1 和 %2 之间的数。";
 
+// A new character whose glyph the chosen font cannot draw ("%1" is the
+// character): the name is refused rather than given a blank glyph.
+inline constexpr const char* new_char_no_glyph = "新汉字“%1”无法生成字模，请先在 字库->默认字体 中选择可用的字库或字体";
+
 } // namespace res
