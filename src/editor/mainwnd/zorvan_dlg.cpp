@@ -26,7 +26,6 @@ using mainwnd::qs;
 namespace {
 
 constexpr const char* rom_filter = "ROM File(*.nes)|*.nes||";
-constexpr const char* fatal_caption = "严重错误";
 
 
 struct tab_def {
@@ -209,7 +208,7 @@ void CZorvanDlg::show_load_error() {
     const QString text = document_->last_failure() == document_t::load_failure::image_too_short
                              ? qs(res::image_too_short)
                              : QString::fromStdString(document_->last_error());
-    ui().message(nullptr, text, qs(fatal_caption));
+    ui().message(nullptr, text, framework::services::error_caption());
 }
 
 bool CZorvanDlg::save_document() {
@@ -217,7 +216,7 @@ bool CZorvanDlg::save_document() {
     case document_t::save_result::saved: ui().message(this, qs("保存成功")); return true;
     case document_t::save_result::image_failed: ui().message(this, qs("保存失败")); return false;
     case document_t::save_result::tables_failed:
-        ui().message(this, QString::fromStdString(document_->last_error()), qs(fatal_caption));
+        ui().message(this, QString::fromStdString(document_->last_error()), framework::services::error_caption());
         return false;
     }
     return false;
@@ -236,7 +235,7 @@ void CZorvanDlg::OnFileSaveAs() {
     case document_t::save_result::saved: ui().message(this, qs("保存成功")); break;
     case document_t::save_result::image_failed: ui().message(this, qs("保存失败")); break;
     case document_t::save_result::tables_failed:
-        ui().message(this, QString::fromStdString(document_->last_error()), qs(fatal_caption));
+        ui().message(this, QString::fromStdString(document_->last_error()), framework::services::error_caption());
         break;
     }
 }
