@@ -80,6 +80,15 @@ protected:
         codec = zt::make_codec(crowded_tables(), image->is_vexal());
     }
 
+    // What a refused or dry encoding must leave as it was.
+    struct state_t {
+        decltype(nes::text_codec_t::talk_tables) tables;
+        decltype(nes::text_codec_t::battle_tables) names;
+        decltype(nes::glyph_font_t::banks) talk, battle;
+        bool operator==(const state_t&) const = default;
+    };
+    state_t state() const { return {codec.talk_tables, codec.battle_tables, talk_font.banks, battle_font.banks}; }
+
     zt::temp_dir dir;
     recording_glyph_source* source = nullptr;
     std::unique_ptr<nes::pc_glyph_source_t> previous;
@@ -164,10 +173,7 @@ TEST_F(NameEncoding, NewBattleCharacterGetsTheNextCodeAndTheGlyphItDraws) {
 // unknown character, and neither tables nor fonts change.
 TEST_F(NameEncoding, UnknownCharacterOnAPlainEditionFailsAndChangesNothing) {
     open(false);
-    const auto tables = codec.talk_tables;
-    const auto names = codec.battle_tables;
-    const auto talk = talk_font.banks;
-    const auto battle = battle_font.banks;
+    const state_t before = state();
 
     auto t = nes::encode_talk_name("张新旧飞", codec, talk_font);
     EXPECT_FALSE(t.ok);
@@ -183,10 +189,7 @@ TEST_F(NameEncoding, UnknownCharacterOnAPlainEditionFailsAndChangesNothing) {
     EXPECT_EQ(nes::name_failure_message(b), "名字2存在不在字库汉字，且不能自动扩展，请先修改战斗字库: 旧");
 
     EXPECT_TRUE(source->calls.empty());
-    EXPECT_EQ(codec.talk_tables, tables);
-    EXPECT_EQ(codec.battle_tables, names);
-    EXPECT_EQ(talk_font.banks, talk);
-    EXPECT_EQ(battle_font.banks, battle);
+    EXPECT_TRUE(state() == before) << "tables or fonts changed";
 }
 
 // Battle tables hold only 3-byte characters, so anything else is refused even
@@ -233,10 +236,7 @@ TEST_F(NameEncoding, FullTablesFailOnAVexalEditionToo) {
 // taking codes or drawing glyphs.
 TEST_F(NameEncoding, DryRunReportsTheOutcomeAndChangesNothing) {
     open(true);
-    const auto tables = codec.talk_tables;
-    const auto names = codec.battle_tables;
-    const auto talk = talk_font.banks;
-    const auto battle = battle_font.banks;
+    const state_t before = state();
 
     auto t = nes::preview_talk_name("新张新旧", codec, talk_font);
     EXPECT_TRUE(t.ok);
@@ -250,10 +250,7 @@ TEST_F(NameEncoding, DryRunReportsTheOutcomeAndChangesNothing) {
     EXPECT_EQ(refused.failed_char, "a");
 
     EXPECT_TRUE(source->calls.empty());
-    EXPECT_EQ(codec.talk_tables, tables);
-    EXPECT_EQ(codec.battle_tables, names);
-    EXPECT_EQ(talk_font.banks, talk);
-    EXPECT_EQ(battle_font.banks, battle);
+    EXPECT_TRUE(state() == before) << "tables or fonts changed";
 
     // The real run then does what the preview said.
     EXPECT_EQ(nes::encode_talk_name("新张新旧", codec, talk_font).codes, t.codes);
@@ -310,10 +307,7 @@ TEST_F(NameEncoding, GlyphThatCannotBeStoredMapsNothing) {
 // any character of it gets a code, so nothing is half given.
 TEST_F(NameEncoding, NewCharacterWithoutAGlyphFailsBeforeAnythingIsGiven) {
     open(true);
-    const auto tables = codec.talk_tables;
-    const auto names = codec.battle_tables;
-    const auto talk = talk_font.banks;
-    const auto battle = battle_font.banks;
+    const state_t before = state();
     source->undrawable = {"旧"};
 
     auto t = nes::encode_talk_name("新张旧", codec, talk_font);
@@ -331,10 +325,7 @@ TEST_F(NameEncoding, NewCharacterWithoutAGlyphFailsBeforeAnythingIsGiven) {
     EXPECT_TRUE(nes::encode_battle_name("张飞关旧", codec, battle_font).ok);
 
     EXPECT_TRUE(source->calls.empty());
-    EXPECT_EQ(codec.talk_tables, tables);
-    EXPECT_EQ(codec.battle_tables, names);
-    EXPECT_EQ(talk_font.banks, talk);
-    EXPECT_EQ(battle_font.banks, battle);
+    EXPECT_TRUE(state() == before) << "tables or fonts changed";
 
     // The real source, set to HZK16 files that are not there or lack the
     // character, cannot draw it either.
@@ -347,8 +338,7 @@ TEST_F(NameEncoding, NewCharacterWithoutAGlyphFailsBeforeAnythingIsGiven) {
         auto r = nes::encode_talk_name("新", codec, talk_font);
         nes::replace_pc_glyph_source(std::move(fake));
         EXPECT_TRUE(r.no_glyph);
-        EXPECT_EQ(codec.talk_tables, tables);
-        EXPECT_EQ(talk_font.banks, talk);
+        EXPECT_TRUE(state() == before) << "tables or fonts changed";
     }
 }
 

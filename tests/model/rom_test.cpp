@@ -163,12 +163,16 @@ TEST(Rom, SaveRefusesReadOnlyFilesFollowsLinksAndFallsBackToWritingInPlace) {
         fs::permissions(dir.path(), fs::perms::owner_all);
         EXPECT_EQ(zt::read_file(real)[5], c.saves ? 0xA5 : 5);
         EXPECT_EQ(zt::read_file(real).size(), 32u);
-        if (c.kind == symbolic_link) EXPECT_TRUE(fs::is_symlink(opened));
+        if (c.kind == symbolic_link) {
+            EXPECT_TRUE(fs::is_symlink(opened));
+        }
         if (c.kind == hard_link) {
             EXPECT_EQ(inode(real), before);
             EXPECT_EQ(zt::read_file(dir / "other.nes")[5], 0xA5);
         }
-        if (c.kind == read_only_folder) EXPECT_EQ(inode(real), before);
+        if (c.kind == read_only_folder) {
+            EXPECT_EQ(inode(real), before);  // written in place, not replaced
+        }
         int files = 0;
         for ([[maybe_unused]] auto& e : fs::directory_iterator(dir.path())) ++files;
         EXPECT_EQ(files, c.kind == symbolic_link || c.kind == hard_link ? 2 : 1);  // no temporary file left
