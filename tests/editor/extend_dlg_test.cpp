@@ -62,6 +62,7 @@ public:
         g.drawn = true;
         return g;
     }
+    bool can_draw(std::string_view) override { return true; }
     std::vector<std::string> calls;
 };
 
@@ -166,24 +167,46 @@ TEST_F(ExtendDlgTest, ApplyWritesOnlyTheChosenField) {
     EXPECT_TRUE(source->calls.empty());
 }
 
-TEST_F(ExtendDlgTest, FailedEncodingWritesNothingAndStaysOpen) {
-    codec = zt::make_codec(zt::default_char_tables(), false);  // a plain edition cannot extend
-    const bytes_t before = image.data;
-    const auto codes_before = codec.talk_codes;
+// A refused name writes nothing and leaves the dialog open for another name:
+// on a plain edition, which cannot extend its tables, and where the glyph
+// source (HZK16 files chosen, none there) cannot draw the new character,
+// which would otherwise get a blank glyph.
+TEST_F(ExtendDlgTest, RefusedNameWritesNothingAndStaysOpen) {
+    struct {
+        const char* what;
+        bool plain;
+        const char* message;
+    } cases[] = {
+        {"plain edition", true, "名字1存在不在字库汉字，且不能自动扩展，请先修改对话字库: 新"},
+        {"no glyph", false, "新汉字“新”无法生成字模，请先在 字库->默认字体 中选择可用的字库或字体"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        codec = zt::make_codec(zt::default_char_tables(), !c.plain);
+        if (!c.plain) {
+            auto real = std::make_unique<nes::pc_glyph_source_t>(dir.path());
+            real->use_hzk = true;
+            nes::replace_pc_glyph_source(std::move(real));
+        }
+        const bytes_t before = image.data;
+        const auto codes_before = codec.talk_codes;
+        const auto banks_before = font.banks;
 
-    zt::scripted_services ui;
-    auto d = open(1);
-    pick(*d, 4);
-    type(*d, "张新");
-    EXPECT_TRUE(ui.messages().empty()) << "typing shows no message";
-    ui.expect_message(QStringLiteral("名字1存在不在字库汉字，且不能自动扩展，请先修改对话字库: 新"));
-    d->click(IDOK);
+        zt::scripted_services ui;
+        auto d = open(1);
+        pick(*d, 4);
+        type(*d, "张新");
+        EXPECT_TRUE(ui.messages().empty()) << "typing shows no message";
+        ui.expect_message(QString::fromUtf8(c.message));
+        d->click(IDOK);
 
-    EXPECT_EQ(ui.messages().size(), 1u);
-    EXPECT_FALSE(d->ended());
-    EXPECT_TRUE(d->isVisible());
-    EXPECT_EQ(image.data, before);
-    EXPECT_EQ(codec.talk_codes, codes_before);
+        EXPECT_EQ(ui.messages().size(), 1u);
+        EXPECT_FALSE(d->ended());
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(image.data, before);
+        EXPECT_EQ(codec.talk_codes, codes_before);
+        EXPECT_EQ(font.banks, banks_before);
+    }
 }
 
 TEST_F(ExtendDlgTest, TypingPreviewsWithoutGivingCodes) {

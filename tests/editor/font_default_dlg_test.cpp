@@ -59,27 +59,36 @@ std::vector<std::string> families() {
 
 } // namespace
 
+// With nothing stored the dialog shows the source in force: HZK16 files when
+// the default style's file is there, else the system font, so that new
+// characters never get blank glyphs from files that do not exist.
 TEST_F(FontDefaultDlgTest, OpensWithDefaultsWhenNothingIsStored) {
-    FontDefaultDlg d;
-    EXPECT_EQ(d.template_id(), 288);
-    EXPECT_EQ(d.windowTitle(), QStringLiteral("字库默认字体"));
-    d.init_for_test();
+    for (bool hzk_file : {false, true}) {
+        SCOPED_TRACE(hzk_file ? "hzk16 present" : "no HZK16 file");
+        if (hzk_file) zt::write_text_file(dir / "config" / "hzk16", std::string(64, '\x55'));
+        nes::reset_pc_glyph_source();
+        FontDefaultDlg d;
+        EXPECT_EQ(d.template_id(), 288);
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("字库默认字体"));
+        d.init_for_test();
 
-    EXPECT_TRUE(checked(d, 1082));
-    EXPECT_FALSE(checked(d, 1083));
-    EXPECT_TRUE(checked(d, 1081));
-    EXPECT_EQ(d.item<QRadioButton>(1081)->text(), QStringLiteral("默认"));
-    for (int id = 1072; id < 1081; ++id) EXPECT_FALSE(checked(d, id)) << id;
-    EXPECT_TRUE(styles_enabled(d));
-    EXPECT_EQ(d.item<QComboBox>(1008)->currentText(), QStringLiteral("16"));
-    EXPECT_FALSE(d.item(1009)->isEnabled());
-    EXPECT_EQ(d.item<QComboBox>(1009)->currentIndex(), -1);  // the system keeps choosing
+        EXPECT_EQ(checked(d, 1082), hzk_file);
+        EXPECT_EQ(checked(d, 1083), !hzk_file);
+        EXPECT_TRUE(checked(d, 1081));
+        EXPECT_EQ(d.item<QRadioButton>(1081)->text(), QStringLiteral("默认"));
+        for (int id = 1072; id < 1081; ++id) EXPECT_FALSE(checked(d, id)) << id;
+        EXPECT_TRUE(hzk_file ? styles_enabled(d) : styles_disabled(d));
+        EXPECT_EQ(d.item<QComboBox>(1008)->currentText(), QStringLiteral("16"));
+        EXPECT_EQ(d.item(1009)->isEnabled(), !hzk_file);
+        EXPECT_EQ(d.item<QComboBox>(1009)->currentIndex(), -1);  // the system keeps choosing
 
-    auto& s = nes::pc_glyph_source();
-    EXPECT_TRUE(s.use_hzk);
-    EXPECT_EQ(s.hzk_style, 9);
-    EXPECT_EQ(s.font_size, 16);
-    EXPECT_EQ(s.face_name, "");
+        auto& s = nes::pc_glyph_source();
+        EXPECT_EQ(s.use_hzk, hzk_file);
+        EXPECT_EQ(s.hzk_style, 9);
+        EXPECT_EQ(s.font_size, 16);
+        EXPECT_EQ(s.face_name, "");
+        EXPECT_FALSE(stored_has("is_hzk"));  // only OK stores the choice
+    }
 }
 
 TEST_F(FontDefaultDlgTest, ListsSizesAndChineseFontsInNameOrder) {
@@ -130,6 +139,7 @@ TEST_F(FontDefaultDlgTest, OkStoresTheFourSettingsAndSetsStyleAndSize) {
     store("other:kept\n");
     FontDefaultDlg d;
     d.init_for_test();
+    d.click(1082);  // with no HZK16 file the system font is in force
     d.click(1074);  // 黑体
     d.click(1083);
     auto* sizes = d.item<framework::code_combo>(1008);
@@ -178,8 +188,8 @@ TEST_F(FontDefaultDlgTest, StoredSettingsShowAndBadValuesFallBack) {
         {"is_hzk:0\nhzk_font:3\nfont_size:12\n", 1083, 1075, "12"},
         {"is_hzk:1\nhzk_font:0\nfont_size:10\n", 1082, 1072, "10"},
         {"is_hzk:2\nhzk_font:42\nfont_size:0\n", 1083, 1081, "16"},
-        {"is_hzk:x\nhzk_font:-1\nfont_size:300\n", 1082, 1081, "16"},
-        {"hzk_font:abc\nfont_size:17\n", 1082, 1081, "16"},
+        {"is_hzk:x\nhzk_font:-1\nfont_size:300\n", 1083, 1081, "16"},  // no HZK16 file here
+        {"hzk_font:abc\nfont_size:17\n", 1083, 1081, "16"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

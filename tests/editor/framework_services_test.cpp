@@ -3,12 +3,15 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "framework/file_filter.h"
 #include "framework/qt_services.h"
+#include "framework/qt_translation.h"
 #include "framework/services.h"
 #include "scripted_services.h"
 
@@ -138,4 +141,51 @@ TEST(framework_services, qt_save_chooser_appends_the_suffix_and_reports_the_filt
     EXPECT_TRUE(c.accepted);
     EXPECT_EQ(c.filter_index, 3);
     EXPECT_EQ(QFileInfo(c.path).fileName(), QStringLiteral("zorvan_suffix_test.png"));
+}
+
+namespace {
+
+// Runs a real message box of the Qt services and reads its icon and button
+// text before closing it.
+struct shown_box {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString ok_text;
+};
+
+shown_box show_real_box(const QString& caption) {
+    shown_box seen;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box || !box->isVisible()) continue;
+            seen.icon = box->icon();
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok)) seen.ok_text = ok->text();
+            box->accept();
+        }
+    });
+    framework::qt_services real;
+    real.message(nullptr, QStringLiteral("text"), caption);
+    return seen;
+}
+
+} // namespace
+
+TEST(framework_services, error_boxes_show_the_error_icon) {
+    EXPECT_EQ(show_real_box(QStringLiteral("严重错误")).icon, QMessageBox::Critical);
+    EXPECT_EQ(show_real_box(QStringLiteral("error")).icon, QMessageBox::Critical);
+    EXPECT_EQ(show_real_box(QStringLiteral("Zorvan")).icon, QMessageBox::Information);
+}
+
+// Qt's own buttons and choosers speak Chinese once its translation is in.
+TEST(framework_services, qt_translation_makes_the_standard_buttons_chinese) {
+    const QString english = show_real_box(QStringLiteral("Zorvan")).ok_text;
+    {
+        auto translation = framework::install_qt_translation();
+        ASSERT_NE(translation, nullptr) << "qtbase_zh_CN is missing (scripts/setup installs qt6-translations-l10n)";
+        const QString chinese = show_real_box(QStringLiteral("Zorvan")).ok_text;
+        EXPECT_NE(chinese, english);
+        EXPECT_TRUE(chinese.contains(QChar(0x786E))) << chinese.toStdString();  // 确 of 确定
+        EXPECT_NE(QFileDialog::tr("&Open"), QStringLiteral("&Open"));
+    }
+    EXPECT_EQ(show_real_box(QStringLiteral("Zorvan")).ok_text, english);  // gone with the object
 }

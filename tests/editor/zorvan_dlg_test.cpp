@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabBar>
 
@@ -165,6 +166,30 @@ TEST_F(main_window_fixture, TheItemsTabListsAndSearchesTheItems) {
     w->FindNext();  // item 1 is 飞 alone
     EXPECT_EQ(items->selected_key(), 1);
     EXPECT_EQ(w->list(0)->selected_row(), -1) << "the generals list is left alone";
+}
+
+// Typed key by key, as the user types: the keyboard stays in the box, so the
+// second key extends the number instead of reaching the list's type-ahead.
+TEST_F(main_window_fixture, TypingInTheSearchBoxKeepsTheKeyboardThere) {
+    zt::scripted_services ui;
+    auto w = open_window();
+    ASSERT_TRUE(w->open_image(q(image)));
+    auto* search = w->item<QLineEdit>(CZorvanDlg::IDC_SEARCH);
+    search->setFocus();
+    for (QChar c : QStringLiteral("1A")) {
+        QWidget* target = w->focusWidget();
+        ASSERT_NE(target, nullptr);
+        QKeyEvent down(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(target, &down);
+        QKeyEvent up(QEvent::KeyRelease, c.unicode(), Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(target, &up);
+        EXPECT_EQ(w->focusWidget(), search) << "after " << QString(c).toStdString();
+    }
+    EXPECT_EQ(search->text(), QStringLiteral("1A"));
+    EXPECT_EQ(w->list(0)->selected_key(), 0x1A);
+
+    w->FindNext();  // F3 keeps its rule: the list takes the keyboard
+    EXPECT_EQ(w->focusWidget(), w->list(0));
 }
 
 TEST_F(main_window_fixture, ClosingWithChangesAsksAndSaves) {

@@ -62,7 +62,9 @@ TEST(CharTableFile, ReadErrorsCarryTheirTexts) {
     zt::temp_dir dir;
     for (std::string bad : {"10张  11飞", "zz张", "10张 \r\n \r\n"}) {
         zt::write_text_file(dir / "b1.dat", bad);
-        EXPECT_EQ(message_of([&] { nes::read_talk_table(dir / "b1.dat"); }), "invalid stoi argument") << bad;
+        EXPECT_EQ(message_of([&] { nes::read_talk_table(dir / "b1.dat"); }),
+                  "invalid stoi argument: " + (dir / "b1.dat").string())
+            << bad;
     }
     const auto missing = dir / "b2.dat";
     EXPECT_EQ(message_of([&] { nes::read_talk_table(missing); }), "open type_mapping file error: " + missing.string());

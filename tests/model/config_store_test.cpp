@@ -8,6 +8,7 @@
 
 #include "core/config.h"
 #include "core/config_store.h"
+#include "text/pc_glyph_source.h"
 #include "support/image_builder.h"
 
 namespace {
@@ -73,6 +74,34 @@ TEST(ConfigStore, WithoutConfigFolderNothingIsWritten) {
         config["is_hzk"] = "1";
     }
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+// A settings file that cannot be read reads as no settings, one that may not be
+// written stays as it was, and neither stops anyone who asks for settings.
+TEST(ConfigStore, UnreadableOrReadOnlyFileNeitherThrowsNorChanges) {
+    namespace fs = std::filesystem;
+    zt::temp_dir dir;
+    zt::scoped_cwd cwd(dir.path());
+    const auto path = nes::config_t::file_path();
+    fs::create_directories(path);  // a folder where the file should be
+    EXPECT_NO_THROW({
+        nes::config_t config;
+        EXPECT_TRUE(config->settings().empty());
+        config["is_hzk"] = "1";
+    });
+    EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_NO_THROW(nes::pc_glyph_source_t source(dir.path()));
+
+    fs::remove(path);
+    zt::write_text_file(path, "a:1\n");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    {
+        nes::config_t config;
+        EXPECT_EQ(config.get("a"), "1");
+        config["b"] = "2";
+        EXPECT_FALSE(config->write());
+    }
+    EXPECT_EQ(zt::read_text_file(path), "a:1\n");
 }
 
 TEST(ConfigStore, LeavesTheGlobalLocaleAlone) {

@@ -4,6 +4,7 @@
 #include "support/char_tables.h"
 #include "text/closed_name.h"
 #include "text/fixed_text.h"
+#include "text/talk_text.h"
 
 namespace {
 
@@ -71,6 +72,51 @@ TEST(ClosedName, GeneralNameMayEndOnByte50) {
     image[record + 49] = 0x31;  // a plain code at byte 49 is the last one
     nes::rom_t plain(image, 0);
     EXPECT_EQ(nes::read_closed_name(plain, name, record, nes::general_name_rule).size(), 25u);
+}
+
+// A code that the reader takes after a repeated page byte must get that page
+// byte back from the writer, or an untouched name changes when it is saved.
+TEST(NameWriters, EveryNameTheReadersProduceWritesBackByteForByte) {
+    struct rule_case {
+        const char* what;
+        nes::closed_name_rule_t rule;
+    } rules[] = {{"general", nes::general_name_rule}, {"item and stratagem", nes::record_name_rule}};
+    for (int code = 0xB0; code <= 0xFE; ++code) {
+        const auto c = static_cast<std::uint8_t>(code);
+        const game_text_t expected{{0xB1, 0x20}, {0xB1, c}};
+        for (const auto& r : rules) {
+            // The name sits at record byte 25 like a general's, so the general
+            // rule's byte limit is far away.
+            bytes_t stored{0xB1, 0x20, 0xB1, c, 0xFF};
+            bytes_t image(80, 0xFF);
+            for (std::size_t i = 0; i < stored.size(); ++i) image[25 + i] = stored[i];
+            nes::rom_t rom(image, 0);
+            auto name = nes::read_closed_name(rom, 25, 0, r.rule);
+            EXPECT_EQ(name, expected) << r.what << " " << code;
+            EXPECT_EQ(nes::encode_closed_name(name), stored) << r.what << " " << code;
+        }
+
+        const bytes_t field{0xB1, 0x20, 0xB1, c};
+        auto fixed = nes::decode_fixed_text(field, 4);
+        EXPECT_EQ(fixed, expected) << "fixed " << code;
+        bytes_t back(4, 0x77);
+        nes::encode_fixed_text(back, fixed, 4);
+        EXPECT_EQ(back, field) << "fixed " << code;
+        // One byte short: the page byte would fit but not its code, so the
+        // element is left out rather than written bare.
+        bytes_t cut(3, 0x77);
+        nes::encode_fixed_text(cut, fixed, 3);
+        EXPECT_EQ(cut, (bytes_t{0xB1, 0x20, 0x0A})) << "fixed " << code;
+    }
+    // Talk texts: a paged code outside 10-AF, whether control code or page byte.
+    for (int code = 0x00; code <= 0xFF; ++code) {
+        if (code >= 0x10 && code <= 0xAF) continue;
+        const bytes_t stored{0xB1, 0x20, 0xB1, static_cast<std::uint8_t>(code), 0xFF};
+        auto text = nes::decode_talk_text(std::span<const std::uint8_t>(stored), 0);
+        ASSERT_EQ(text.size(), 2u) << "talk " << code;
+        EXPECT_EQ(text[1], (nes::char_code_t{0xB1, static_cast<std::uint8_t>(code)})) << "talk " << code;
+        EXPECT_EQ(nes::encode_talk_text(text), std::optional<bytes_t>(stored)) << "talk " << code;
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
         glyph.drawn = true;
         return glyph;
     }
+    // Asked before any code is given; not counted among the drawings.
+    bool can_draw(std::string_view ansi) override { return !undrawable.count(std::string(ansi)); }
 
     static glyph_t glyph_for(std::size_t call) {
         glyph_t g(256, 0);
@@ -39,6 +42,7 @@ public:
 
     std::vector<std::string> calls;
     std::size_t pixel_count = 256;
+    std::set<std::string> undrawable;
 };
 
 // Each glyph of the image differs from its neighbours, so a glyph written to
@@ -75,6 +79,15 @@ protected:
         battle_font.load_battle(*image);
         codec = zt::make_codec(crowded_tables(), image->is_vexal());
     }
+
+    // What a refused or dry encoding must leave as it was.
+    struct state_t {
+        decltype(nes::text_codec_t::talk_tables) tables;
+        decltype(nes::text_codec_t::battle_tables) names;
+        decltype(nes::glyph_font_t::banks) talk, battle;
+        bool operator==(const state_t&) const = default;
+    };
+    state_t state() const { return {codec.talk_tables, codec.battle_tables, talk_font.banks, battle_font.banks}; }
 
     zt::temp_dir dir;
     recording_glyph_source* source = nullptr;
@@ -160,10 +173,7 @@ TEST_F(NameEncoding, NewBattleCharacterGetsTheNextCodeAndTheGlyphItDraws) {
 // unknown character, and neither tables nor fonts change.
 TEST_F(NameEncoding, UnknownCharacterOnAPlainEditionFailsAndChangesNothing) {
     open(false);
-    const auto tables = codec.talk_tables;
-    const auto names = codec.battle_tables;
-    const auto talk = talk_font.banks;
-    const auto battle = battle_font.banks;
+    const state_t before = state();
 
     auto t = nes::encode_talk_name("张新旧飞", codec, talk_font);
     EXPECT_FALSE(t.ok);
@@ -179,10 +189,7 @@ TEST_F(NameEncoding, UnknownCharacterOnAPlainEditionFailsAndChangesNothing) {
     EXPECT_EQ(nes::name_failure_message(b), "名字2存在不在字库汉字，且不能自动扩展，请先修改战斗字库: 旧");
 
     EXPECT_TRUE(source->calls.empty());
-    EXPECT_EQ(codec.talk_tables, tables);
-    EXPECT_EQ(codec.battle_tables, names);
-    EXPECT_EQ(talk_font.banks, talk);
-    EXPECT_EQ(battle_font.banks, battle);
+    EXPECT_TRUE(state() == before) << "tables or fonts changed";
 }
 
 // Battle tables hold only 3-byte characters, so anything else is refused even
@@ -229,10 +236,7 @@ TEST_F(NameEncoding, FullTablesFailOnAVexalEditionToo) {
 // taking codes or drawing glyphs.
 TEST_F(NameEncoding, DryRunReportsTheOutcomeAndChangesNothing) {
     open(true);
-    const auto tables = codec.talk_tables;
-    const auto names = codec.battle_tables;
-    const auto talk = talk_font.banks;
-    const auto battle = battle_font.banks;
+    const state_t before = state();
 
     auto t = nes::preview_talk_name("新张新旧", codec, talk_font);
     EXPECT_TRUE(t.ok);
@@ -246,10 +250,7 @@ TEST_F(NameEncoding, DryRunReportsTheOutcomeAndChangesNothing) {
     EXPECT_EQ(refused.failed_char, "a");
 
     EXPECT_TRUE(source->calls.empty());
-    EXPECT_EQ(codec.talk_tables, tables);
-    EXPECT_EQ(codec.battle_tables, names);
-    EXPECT_EQ(talk_font.banks, talk);
-    EXPECT_EQ(battle_font.banks, battle);
+    EXPECT_TRUE(state() == before) << "tables or fonts changed";
 
     // The real run then does what the preview said.
     EXPECT_EQ(nes::encode_talk_name("新张新旧", codec, talk_font).codes, t.codes);
@@ -300,6 +301,45 @@ TEST_F(NameEncoding, GlyphThatCannotBeStoredMapsNothing) {
 
     EXPECT_TRUE(nes::add_talk_glyph("新", talk_font, codec, 1, 0x20, 0xB1));
     EXPECT_EQ(codec.encode_talk_char("新"), (char_code_t{0xB1, 0x30}));
+}
+
+// A new character that the glyph source cannot draw fails the name before
+// any character of it gets a code, so nothing is half given.
+TEST_F(NameEncoding, NewCharacterWithoutAGlyphFailsBeforeAnythingIsGiven) {
+    open(true);
+    const state_t before = state();
+    source->undrawable = {"旧"};
+
+    auto t = nes::encode_talk_name("新张旧", codec, talk_font);
+    EXPECT_FALSE(t.ok);
+    EXPECT_TRUE(t.no_glyph);
+    EXPECT_EQ(t.failed_char, "旧");
+    EXPECT_TRUE(t.codes.empty());
+    EXPECT_FALSE(t.drew_glyphs);
+    EXPECT_EQ(nes::name_failure_message(t), "");  // the editor words this one
+    auto b = nes::encode_battle_name("新旧", codec, battle_font);
+    EXPECT_FALSE(b.ok);
+    EXPECT_TRUE(b.no_glyph);
+    EXPECT_EQ(b.failed_char, "旧");
+    // Past the three characters a battle name keeps, nothing is asked for.
+    EXPECT_TRUE(nes::encode_battle_name("张飞关旧", codec, battle_font).ok);
+
+    EXPECT_TRUE(source->calls.empty());
+    EXPECT_TRUE(state() == before) << "tables or fonts changed";
+
+    // The real source, set to HZK16 files that are not there or lack the
+    // character, cannot draw it either.
+    for (bool short_file : {false, true}) {
+        SCOPED_TRACE(short_file ? "file without the character" : "no file");
+        if (short_file) zt::write_text_file(dir / "config" / "hzk16", std::string(32, '\x7F'));
+        auto real = std::make_unique<nes::pc_glyph_source_t>(dir.path());
+        real->use_hzk = true;
+        auto fake = nes::replace_pc_glyph_source(std::move(real));
+        auto r = nes::encode_talk_name("新", codec, talk_font);
+        nes::replace_pc_glyph_source(std::move(fake));
+        EXPECT_TRUE(r.no_glyph);
+        EXPECT_TRUE(state() == before) << "tables or fonts changed";
+    }
 }
 
 TEST_F(NameEncoding, TalkTextGlyphsAreEmptyWhereTheFontHasNone) {

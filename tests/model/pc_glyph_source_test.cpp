@@ -87,6 +87,25 @@ TEST(Hzk16, ReadsAtTheOffsetAndStaysUsableAfterTheEnd) {
     EXPECT_TRUE(blank(first.pixels));
 }
 
+// A file cut inside a character: the bytes that are there draw, the rest count
+// as zero, and the file keeps serving later characters.
+TEST(Hzk16, ACharacterCutByTheEndDrawsTheBytesThatAreThere) {
+    auto bytes = glyph_bytes(9);
+    std::string text = hzk_file_text(bytes);
+    text.resize(text.size() - 20);  // 12 of the 32 bytes remain: rows 0-5
+    std::istringstream file(text);
+
+    auto cut = nes::read_hzk_glyph(file, 0xB0, 0xA1);
+    EXPECT_TRUE(cut.drawn);
+    std::vector<std::uint8_t> kept(bytes.begin(), bytes.begin() + 12);
+    kept.resize(32, 0);
+    EXPECT_EQ(cut.pixels, nes::hzk_to_pixels(kept));
+    EXPECT_FALSE(blank(cut.pixels));
+
+    EXPECT_FALSE(nes::read_hzk_glyph(file, 0xB0, 0xA2).drawn);  // wholly past the end
+    EXPECT_TRUE(nes::read_hzk_glyph(file, 0xA1, 0xA1).drawn);
+}
+
 TEST_F(GlyphSource, RendersFromTheDefaultHzk16File) {
     auto bytes = glyph_bytes(5);
     write("hzk16", hzk_file_text(bytes));
@@ -136,29 +155,39 @@ TEST_F(GlyphSource, EachStyleReadsItsOwnFile) {
 TEST_F(GlyphSource, StoredSettingsApplyAtCreationAndBadValuesFallBack) {
     struct {
         const char* file;
+        const char* hzk_file;  // the one HZK16 file present, if any
         bool use_hzk;
         int style;
         int size;
         std::string face;
     } cases[] = {
-        {nullptr, true, 9, 16, ""},
-        {"hzk_font:42\nfont_size:0\n", true, 9, 16, ""},
-        {"is_hzk:0\nhzk_font:3\nfont_size:12\nwindows_font:Some Face\n", false, 3, 12, "Some Face"},
-        {"is_hzk:1\nhzk_font:0\nfont_size:10\n", true, 0, 10, ""},
-        {"is_hzk:x\nhzk_font:-1\nfont_size:300\n", true, 9, 16, ""},
-        {"is_hzk:2\nhzk_font:9x\nfont_size:17\n", false, 9, 16, ""},
+        // Without a stored choice, the HZK16 file of the style decides.
+        {nullptr, nullptr, false, 9, 16, ""},
+        {nullptr, "hzk16", true, 9, 16, ""},
+        {"hzk_font:42\nfont_size:0\n", "hzk16", true, 9, 16, ""},
+        {"hzk_font:3\n", "hzk16", false, 3, 16, ""},
+        {"hzk_font:3\n", "hzk16k", true, 3, 16, ""},
+        {"is_hzk:x\nhzk_font:-1\nfont_size:300\n", nullptr, false, 9, 16, ""},
+        // A stored choice holds whatever files there are.
+        {"is_hzk:0\nhzk_font:3\nfont_size:12\nwindows_font:Some Face\n", "hzk16k", false, 3, 12, "Some Face"},
+        {"is_hzk:1\nhzk_font:0\nfont_size:10\n", nullptr, true, 0, 10, ""},
+        {"is_hzk:2\nhzk_font:9x\nfont_size:17\n", "hzk16", false, 9, 16, ""},
     };
     for (const auto& c : cases) {
         std::filesystem::remove_all(dir / "config");
+        std::filesystem::create_directory(dir / "config");
         if (c.file) write("config.dat", c.file);
+        if (c.hzk_file) write(c.hzk_file, hzk_file_text(glyph_bytes(1)));
         nes::reset_pc_glyph_source();
         auto& source = nes::pc_glyph_source();
-        std::string name = c.file ? c.file : "no settings";
+        std::string name = std::string(c.file ? c.file : "no settings") + " / " + (c.hzk_file ? c.hzk_file : "no file");
         EXPECT_EQ(source.use_hzk, c.use_hzk) << name;
         EXPECT_EQ(source.hzk_style, c.style) << name;
         EXPECT_EQ(source.font_size, c.size) << name;
         EXPECT_EQ(source.face_name, c.face) << name;
     }
+    std::filesystem::remove_all(dir / "config");
+    write("config.dat", "");
 
     // Applying again after a change takes the stored values back.
     auto& source = nes::pc_glyph_source();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "core/rom.h"
 #include "support/image_builder.h"
 
@@ -103,6 +107,76 @@ TEST(Rom, SaveKeepsPermissionsAndLeavesNoTemporaryFile) {
     int files = 0;
     for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
     EXPECT_EQ(files, 1);
+}
+
+// Saves as a user without an administrator's override rights: an
+// administrator running the tests is dropped to "nobody" in a child process,
+// with the folder handed over to that user first.
+bool save_as_plain_user(nes::rom_t& rom, const std::filesystem::path& folder) {
+    if (::geteuid() != 0) return rom.save();
+    constexpr uid_t nobody = 65534;
+    for (auto& e : std::filesystem::recursive_directory_iterator(folder))
+        if (::lchown(e.path().c_str(), nobody, nobody) != 0) return false;
+    if (::lchown(folder.c_str(), nobody, nobody) != 0) return false;
+    pid_t child = ::fork();
+    if (child == 0) {
+        bool ok = ::setgid(nobody) == 0 && ::setuid(nobody) == 0 && rom.save();
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+ino_t inode(const std::filesystem::path& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+TEST(Rom, SaveRefusesReadOnlyFilesFollowsLinksAndFallsBackToWritingInPlace) {
+    namespace fs = std::filesystem;
+    enum kind_t { read_only_file, symbolic_link, hard_link, read_only_folder };
+    struct {
+        kind_t kind;
+        bool saves;
+    } cases[] = {{read_only_file, false}, {symbolic_link, true}, {hard_link, true}, {read_only_folder, true}};
+    for (auto c : cases) {
+        SCOPED_TRACE(c.kind);
+        zt::temp_dir dir;
+        auto real = dir / "real.nes";
+        write_pattern(real, 32);
+        auto opened = real;
+        if (c.kind == symbolic_link) {
+            opened = dir / "link.nes";
+            fs::create_symlink("real.nes", opened);
+        }
+        if (c.kind == hard_link) fs::create_hard_link(real, dir / "other.nes");
+        const ino_t before = inode(real);
+
+        nes::rom_t rom(opened, 0);
+        rom.load();
+        rom.data[5] = 0xA5;
+        if (c.kind == read_only_file) fs::permissions(real, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        if (c.kind == read_only_folder) fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+
+        EXPECT_EQ(save_as_plain_user(rom, dir.path()), c.saves);
+        fs::permissions(dir.path(), fs::perms::owner_all);
+        EXPECT_EQ(zt::read_file(real)[5], c.saves ? 0xA5 : 5);
+        EXPECT_EQ(zt::read_file(real).size(), 32u);
+        if (c.kind == symbolic_link) {
+            EXPECT_TRUE(fs::is_symlink(opened));
+        }
+        if (c.kind == hard_link) {
+            EXPECT_EQ(inode(real), before);
+            EXPECT_EQ(zt::read_file(dir / "other.nes")[5], 0xA5);
+        }
+        if (c.kind == read_only_folder) {
+            EXPECT_EQ(inode(real), before);  // written in place, not replaced
+        }
+        int files = 0;
+        for ([[maybe_unused]] auto& e : fs::directory_iterator(dir.path())) ++files;
+        EXPECT_EQ(files, c.kind == symbolic_link || c.kind == hard_link ? 2 : 1);  // no temporary file left
+    }
 }
 
 TEST(Rom, ChangeAndChangeBackFlipsUnchanged) {

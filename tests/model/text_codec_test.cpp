@@ -85,7 +85,8 @@ TEST(TextCodec, EveryFileMustBeThereAndReadable) {
               "open type_mapping file error: " + (f.config / "game" / "b4.dat").string());
 
     zt::write_text_file(f.config / "b9.dat", "10张 x1飞");
-    EXPECT_EQ(message_of([&] { text_codec_t("other", false, f.config); }), "invalid stoi argument");
+    EXPECT_EQ(message_of([&] { text_codec_t("other", false, f.config); }),
+              "invalid stoi argument: " + (f.config / "b9.dat").string());
 }
 
 TEST(TextCodec, FirstTalkAndLastBattleOccurrenceWin) {

@@ -4,12 +4,15 @@
 #include <QIcon>
 #include <exception>
 
+#include "framework/qt_translation.h"
 #include "framework/services.h"
 #include "mainwnd/zorvan_dlg.h"
 
 int CZorvanApp::InitInstance() {
     QApplication::setApplicationName(QStringLiteral("Zorvan"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/zorvan.png")));
+    // Before any window exists, so Qt's own buttons and choosers are Chinese too.
+    const auto qt_translation = framework::install_qt_translation();
     try {
         CZorvanDlg window;
         window.DoModal();

@@ -124,7 +124,7 @@ bool export_picture(const nes::picture_t& picture) {
     QImageWriter writer(&buffer, type.format);
     if (!writer.write(image)) return false;
     buffer.close();
-    return nes::write_file_atomically(
+    return nes::write_file_safely(
         std::filesystem::path(QFile::encodeName(path).toStdString()),
         std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                       static_cast<std::size_t>(bytes.size())));

@@ -25,7 +25,10 @@ QString plain_suffix(QString s) {
 } // namespace
 
 void qt_services::message(QWidget* owner, const QString& text, const QString& caption) {
-    QMessageBox::information(owner, caption, text, QMessageBox::Ok);
+    if (is_error_caption(caption))
+        QMessageBox::critical(owner, caption, text, QMessageBox::Ok);
+    else
+        QMessageBox::information(owner, caption, text, QMessageBox::Ok);
 }
 
 int qt_services::ask_yes_no(QWidget* owner, const QString& text, const QString& caption) {

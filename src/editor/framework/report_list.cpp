@@ -109,11 +109,11 @@ void report_list::set_row_icon(int row, const QImage& picture) {
     }
 }
 
-void report_list::select_row(int row) {
+void report_list::select_row(int row, bool take_focus) {
     QTreeWidgetItem* it = topLevelItem(row);
     if (it) scrollToItem(it);
     clearSelection();
-    setFocus(Qt::OtherFocusReason);
+    if (take_focus) setFocus(Qt::OtherFocusReason);
     if (it) {
         setCurrentItem(it);
         it->setSelected(true);

@@ -37,8 +37,9 @@ public:
     void set_row_icon(int row, const QImage& picture);
 
     // Scrolls the row into view, clears every other selection, takes the
-    // focus and selects the row; a row that does not exist leaves no selection.
-    void select_row(int row);
+    // focus (unless told not to) and selects the row; a row that does not
+    // exist leaves no selection.
+    void select_row(int row, bool take_focus = true);
     int selected_row() const;
     int selected_key() const;
 

@@ -52,6 +52,12 @@ public:
     virtual int popup_menu(QWidget* owner, QMenu& menu, const QPoint& global_pos);
 
     static QString app_title() { return QStringLiteral("Zorvan"); }
+    // The caption of a box that reports an error. Boxes captioned so, or
+    // "error" as at start-up, show the error icon instead of the information icon.
+    static QString error_caption() { return QStringLiteral("严重错误"); }
+    static bool is_error_caption(const QString& caption) {
+        return caption == error_caption() || caption == QLatin1String("error");
+    }
 };
 
 // The services in force. The application starts with the Qt implementation.

@@ -26,7 +26,6 @@ using mainwnd::qs;
 namespace {
 
 constexpr const char* rom_filter = "ROM File(*.nes)|*.nes||";
-constexpr const char* fatal_caption = "严重错误";
 
 
 struct tab_def {
@@ -152,10 +151,10 @@ void CZorvanDlg::OnEnChangeSearch() {
     search_.text = item<QLineEdit>(IDC_SEARCH)->text().toStdString();
     if (search_.text.empty()) return;
     search_.position = 0;
-    FindNext();
+    FindNext(false);
 }
 
-void CZorvanDlg::FindNext() {
+void CZorvanDlg::FindNext(bool take_focus) {
     if (!document_->has_image()) return;
     const int tab = current_tab();
     auto* list = lists_[static_cast<std::size_t>(tab)];
@@ -166,10 +165,12 @@ void CZorvanDlg::FindNext() {
     case 3: row = search_.find_next_number(); break;
     default: return;  // the tab's model is not there
     }
-    if (row) SelectRow(list, static_cast<int>(*row));
+    if (row) SelectRow(list, static_cast<int>(*row), take_focus);
 }
 
-void CZorvanDlg::SelectRow(framework::report_list* list, int row) { list->select_row(row); }
+void CZorvanDlg::SelectRow(framework::report_list* list, int row, bool take_focus) {
+    list->select_row(row, take_focus);
+}
 
 // ---------------------------------------------------------------- files
 
@@ -208,7 +209,7 @@ void CZorvanDlg::show_load_error() {
     const QString text = document_->last_failure() == document_t::load_failure::image_too_short
                              ? qs(res::image_too_short)
                              : QString::fromStdString(document_->last_error());
-    ui().message(nullptr, text, qs(fatal_caption));
+    ui().message(nullptr, text, framework::services::error_caption());
 }
 
 bool CZorvanDlg::save_document() {
@@ -216,7 +217,7 @@ bool CZorvanDlg::save_document() {
     case document_t::save_result::saved: ui().message(this, qs("保存成功")); return true;
     case document_t::save_result::image_failed: ui().message(this, qs("保存失败")); return false;
     case document_t::save_result::tables_failed:
-        ui().message(this, QString::fromStdString(document_->last_error()), qs(fatal_caption));
+        ui().message(this, QString::fromStdString(document_->last_error()), framework::services::error_caption());
         return false;
     }
     return false;
@@ -235,7 +236,7 @@ void CZorvanDlg::OnFileSaveAs() {
     case document_t::save_result::saved: ui().message(this, qs("保存成功")); break;
     case document_t::save_result::image_failed: ui().message(this, qs("保存失败")); break;
     case document_t::save_result::tables_failed:
-        ui().message(this, QString::fromStdString(document_->last_error()), qs(fatal_caption));
+        ui().message(this, QString::fromStdString(document_->last_error()), framework::services::error_caption());
         break;
     }
 }

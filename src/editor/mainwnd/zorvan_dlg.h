@@ -51,10 +51,13 @@ public:
 
     void OnTcnSelchangeTab();
     void OnEnChangeSearch();
-    void FindNext();
+    // F3 moves the keyboard to the list it selects in; a search started by
+    // typing leaves it in the search box (`take_focus` false), or the next
+    // key typed would go to the list's own type-ahead.
+    void FindNext(bool take_focus = true);
     // The items tab: a number selects that row, text finds the next name.
     std::optional<std::uint32_t> FindNextGoods();
-    void SelectRow(framework::report_list* list, int row);
+    void SelectRow(framework::report_list* list, int row, bool take_focus = true);
 
     // Runs a command of menu 130 (the file commands excluded).
     void run_menu_command(int id);

@@ -38,5 +38,8 @@ inline constexpr const char* map_bank_invalid = "该地图的图块库号无效�
 // The stratagem names, packed back to back, would run into the chest pointers
 // behind them; the save is refused and nothing is written.
 inline constexpr const char* plot_names_do_not_fit = "计策名称空间不足，不能保存";
+// A new character whose glyph the chosen font cannot draw ("%1" is the
+// character): the name is refused rather than given a blank glyph.
+inline constexpr const char* new_char_no_glyph = "新汉字“%1”无法生成字模，请先在 字库->默认字体 中选择可用的字库或字体";
 
 } // namespace res

@@ -15,7 +15,7 @@ config_t::config_t(const std::filesystem::path& base_folder) {
     std::error_code ec;
     // Make the file exist for the handle's life. Without a "config" folder
     // this fails quietly: the program never creates the folder itself.
-    if (!std::filesystem::exists(path, ec) && !ec) write_file_atomically(path, {});
+    if (!std::filesystem::exists(path, ec) && !ec) write_file_safely(path, {});
     store_ = std::make_unique<config_store_t>(std::move(path));
 }
 

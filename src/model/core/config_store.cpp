@@ -23,9 +23,18 @@ std::string& config_store_t::operator[](const std::string& key) { return setting
 void config_store_t::load() {
     // Read raw bytes: a stray byte that is not UTF-8 must not end the read
     // early, or the next write would drop every setting after it.
+    // A folder of that name, or a file we may not read, holds no settings.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path_, ec)) return;
     std::ifstream in(path_, std::ios::binary);
     if (!in) return;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text;
+    try {
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::exception&) {
+        return;
+    }
+    if (in.bad()) return;
 
     std::string_view rest(text);
     constexpr std::string_view bom = "\xEF\xBB\xBF";
@@ -55,7 +64,7 @@ bool config_store_t::write() const {
         text += '\n';
     }
     std::vector<std::uint8_t> bytes(text.begin(), text.end());
-    return write_file_atomically(path_, bytes);
+    return write_file_safely(path_, bytes);
 }
 
 } // namespace nes

@@ -51,13 +51,13 @@ bool rom_t::load() {
 }
 
 bool rom_t::save() {
-    if (!write_file_atomically(path, data)) return false;
+    if (!write_file_safely(path, data)) return false;
     saved = data;
     return true;
 }
 
 bool rom_t::save_as(const std::filesystem::path& other) {
-    if (!write_file_atomically(other, data)) return false;
+    if (!write_file_safely(other, data)) return false;
     saved = data;
     return true;
 }

@@ -50,7 +50,7 @@ std::vector<std::string> read_lines(const std::filesystem::path& path) {
 
 void write_text(const std::filesystem::path& path, const std::string& text) {
     std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-    if (!write_file_atomically(path, bytes)) throw file_error(path);
+    if (!write_file_safely(path, bytes)) throw file_error(path);
 }
 
 int hex_digit(char c) {
@@ -61,7 +61,8 @@ int hex_digit(char c) {
 }
 
 // The code of a talk word: the hex digits that open its first two characters.
-std::uint8_t word_code(const std::string& word) {
+// The message names the file: the load reads eighteen of them.
+std::uint8_t word_code(const std::string& word, const std::filesystem::path& path) {
     int value = 0, digits = 0;
     for (std::size_t i = 0; i < 2 && i < word.size(); ++i) {
         const int d = hex_digit(word[i]);
@@ -69,7 +70,7 @@ std::uint8_t word_code(const std::string& word) {
         value = value * 16 + d;
         ++digits;
     }
-    if (digits == 0) throw std::runtime_error("invalid stoi argument");
+    if (digits == 0) throw std::runtime_error("invalid stoi argument: " + path.string());
     return static_cast<std::uint8_t>(value);
 }
 
@@ -96,7 +97,7 @@ char_table_t read_talk_table(const std::filesystem::path& path) {
     char_table_t table;
     for (const auto& line : read_lines(path)) {
         for (const auto& word : split_words(line)) {
-            const std::uint8_t code = word_code(word);
+            const std::uint8_t code = word_code(word, path);
             table[code] = word.size() > 2 ? word.substr(2) : std::string();
         }
     }

@@ -30,8 +30,10 @@ std::vector<std::uint8_t> encode_closed_name(const game_text_t& name) {
     std::vector<std::uint8_t> out;
     std::uint8_t page = 0;
     for (const auto& e : name) {
-        // A page-0 element has no page byte to write; it goes out bare.
-        if (e.page != page && e.page != 0) {
+        // A page-0 element has no page byte to write; it goes out bare. A
+        // code of 0xB0 or above would read back as a page byte, so it always
+        // takes its page byte, also when its page is already current.
+        if (e.page != 0 && (e.page != page || e.code >= 0xB0)) {
             out.push_back(e.page);
             page = e.page;
         }

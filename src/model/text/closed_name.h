@@ -27,7 +27,9 @@ game_text_t read_closed_name(const rom_t& rom, std::size_t offset, std::size_t r
                              const closed_name_rule_t& rule);
 
 // The bytes of a closed name: a page byte wherever the page differs from the
-// previous element's (the first compares with page 0), the codes, then 0xFF.
+// previous element's (the first compares with page 0) and before every paged
+// code of 0xB0 or above, the codes, then 0xFF. Every name the reader produced
+// writes back byte for byte.
 std::vector<std::uint8_t> encode_closed_name(const game_text_t& name);
 
 } // namespace nes

@@ -27,7 +27,9 @@ pc_glyph_t read_hzk_glyph(std::istream& file, std::uint8_t first, std::uint8_t s
     // keeps serving later glyphs.
     file.clear();
     file.seekg(0);
-    if (got != static_cast<std::streamsize>(bytes.size())) return {};
+    // A character cut by the end of the file keeps the bytes that are there;
+    // the rest count as zero. One wholly past the end is not in the file.
+    if (got <= 0) return {};
     return {hzk_to_pixels(bytes), true};
 }
 

@@ -11,8 +11,9 @@ namespace nes {
 
 // The glyph of GB2312 bytes `first` `second` from an HZK16 file: 32 bytes per
 // character from row 0xA1, position 0xA1. Only codes whose two bytes both lie
-// in 0xA1-0xFE are in the file; others, and codes past the end of the file,
-// are not drawn. The stream is left cleared and at its start, so it stays
+// in 0xA1-0xFE are in the file; others, and codes wholly past the end of the
+// file, are not drawn. A character cut by the end is drawn from the bytes
+// that are there, the missing ones counting as zero. The stream is left cleared and at its start, so it stays
 // usable for later glyphs.
 pc_glyph_t read_hzk_glyph(std::istream& file, std::uint8_t first, std::uint8_t second);
 // The same for the first two bytes of `code`; not drawn when it has fewer.

@@ -20,12 +20,18 @@ namespace nes {
 // to earlier characters of the same name stay given (they are never taken
 // back); `drew_glyphs` says whether any were drawn, so the caller knows the
 // font has changed and wants saving.
+//
+// A character that needs a new code but that the PC glyph source cannot draw
+// (its HZK16 file is not open, the font has no glyph for it) fails the whole
+// name before anything is given: `no_glyph` is then set, and no code or glyph
+// has changed. A blank glyph written silently would show nothing in the game.
 
 struct talk_name_result_t {
     game_text_t codes;        // empty when !ok
     bool ok = true;
     std::string failed_char;  // UTF-8; empty when ok
     bool drew_glyphs = false;
+    bool no_glyph = false;    // failed_char could get a code but no glyph
 };
 
 struct battle_name_result_t {
@@ -33,6 +39,7 @@ struct battle_name_result_t {
     bool ok = true;
     std::string failed_char;  // UTF-8; empty when ok
     bool drew_glyphs = false;
+    bool no_glyph = false;    // failed_char could get a code but no glyph
 };
 
 // The texts the dialogs show, followed by the failing character.
@@ -53,13 +60,15 @@ battle_name_result_t encode_battle_name(const std::string& name, text_codec_t& c
 
 // Dry runs for previews while the user types: the same results, codes that
 // would be given included, but no code is taken, no glyph drawn and nothing
-// changed. `drew_glyphs` then says that the real run would draw glyphs.
+// changed. `drew_glyphs` then says that the real run would draw glyphs. The
+// glyph source is not asked, so `no_glyph` is never set by a dry run.
 talk_name_result_t preview_talk_name(const std::string& name, const text_codec_t& codec,
                                      const glyph_font_t& talk_font);
 battle_name_result_t preview_battle_name(const std::string& name, const text_codec_t& codec,
                                          const glyph_font_t& battle_font);
 
-// The message a dialog shows for a failed encoding; empty when it succeeded.
+// The message a dialog shows for a failed encoding; empty when it succeeded or
+// when `no_glyph` is set (the editor words that one itself).
 std::string name_failure_message(const talk_name_result_t& result);
 std::string name_failure_message(const battle_name_result_t& result);
 

@@ -15,13 +15,16 @@ bool draw_then_map(const std::string& character, glyph_font_t& font, std::uint8_
                    Map&& map) {
     const glyph_t old = font.get_glyph(bank, index);
     // The ANSI code page is UTF-8 here, so the character goes to the source as it is.
-    if (!font.set_glyph(bank, index, pc_glyph_source().render(character).pixels)) return false;
+    const pc_glyph_t glyph = pc_glyph_source().render(character);
+    if (!glyph.drawn || !font.set_glyph(bank, index, glyph.pixels)) return false;
     if (map()) return true;
     font.set_glyph(bank, index, old);
     return false;
 }
 
 } // namespace
+
+bool can_draw_new_char(const std::string& character) { return pc_glyph_source().can_draw(character); }
 
 bool can_add_talk_glyph(const std::string& character, const glyph_font_t& font, std::uint8_t bank,
                         std::uint8_t index, std::uint8_t page) {

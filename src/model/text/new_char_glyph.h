@@ -15,7 +15,7 @@ namespace nes {
 // (page, index + 0x10). Returns false, and changes neither the font nor the
 // codec, when the character cannot be a talk character, the page is no talk
 // page, the bank is not the one the page draws from (page - 0xB0), or the font
-// does not hold that glyph.
+// does not hold that glyph, or the glyph source cannot draw the character.
 bool add_talk_glyph(const std::string& character, glyph_font_t& font, text_codec_t& codec, std::uint8_t bank,
                     std::uint8_t index, std::uint8_t page);
 
@@ -25,8 +25,13 @@ bool add_talk_glyph(const std::string& character, glyph_font_t& font, text_codec
 bool add_battle_glyph(const std::string& character, glyph_font_t& font, text_codec_t& codec, std::uint8_t bank,
                       std::uint8_t table, std::uint8_t code);
 
-// Whether the calls above would succeed, asked without drawing anything.
-// (Drawing cannot fail by itself: the glyph source always gives 256 pixels.)
+// Whether the PC glyph source can draw the character at all: with its HZK16
+// file not open, or a font without the character, it cannot.
+bool can_draw_new_char(const std::string& character);
+
+// Whether the calls above would succeed, asked without drawing anything. The
+// calls also refuse a character the glyph source cannot draw; these do not ask
+// the source (see can_draw_new_char).
 bool can_add_talk_glyph(const std::string& character, const glyph_font_t& font, std::uint8_t bank,
                         std::uint8_t index, std::uint8_t page);
 bool can_add_battle_glyph(const std::string& character, const glyph_font_t& font, std::uint8_t bank,

@@ -131,11 +131,14 @@ pc_glyph_t pc_glyph_source_t::render(std::string_view ansi) {
 }
 
 void pc_glyph_source_t::apply_settings(const config_store_t& settings) {
-    auto is_hzk = stored_number(settings, "is_hzk");
-    use_hzk = !is_hzk || *is_hzk == 1;
-
     auto style = stored_number(settings, "hzk_font");
     hzk_style = style && *style >= 0 && *style < hzk_style_count ? *style : default_hzk_style;
+
+    // Without a stored choice, HZK16 files are used only when the style's file
+    // is there; no such file ships, and drawing from a missing one would give
+    // every new character a blank glyph. The system font stands in then.
+    auto is_hzk = stored_number(settings, "is_hzk");
+    use_hzk = is_hzk ? *is_hzk == 1 : hzk_file_open();
 
     auto size = stored_number(settings, "font_size");
     font_size = size && *size >= min_font_size && *size <= max_font_size ? static_cast<std::uint8_t>(*size)

@@ -43,6 +43,9 @@ public:
     // The glyph of one character given in the ANSI code page (UTF-8 here).
     // Bytes that are not UTF-8 are taken as GBK bytes.
     virtual pc_glyph_t render(std::string_view ansi);
+    // Whether `render` would draw the character rather than give a blank
+    // stand-in (a new character must not get an empty glyph unnoticed).
+    virtual bool can_draw(std::string_view ansi) { return render(ansi).drawn; }
 
     // The stream of a style; any style outside 0-8 means the default file.
     std::ifstream& hzk_file(int style);
@@ -53,7 +56,9 @@ public:
 
     // Takes "is_hzk", "hzk_font", "font_size" and "windows_font" from the
     // settings. A value that is absent, not a number or out of range gives the
-    // default (HZK16 files, style 9, size 16, no face name).
+    // default (style 9, size 16, no face name). Without a stored "is_hzk" the
+    // HZK16 files are used when the file of the style in force is open, else
+    // the system font.
     void apply_settings(const config_store_t& settings);
     // Reads the settings file under the base folder and applies it.
     void apply_stored_settings();

@@ -32,8 +32,8 @@ public:
     text_codec_t() = default;
     // Loads the 18 files b0.dat-bf.dat, name1.dat, name2.dat. Throws
     // std::runtime_error("open type_mapping file error: " + path) for a file
-    // that cannot be read and std::runtime_error("invalid stoi argument") for a
-    // talk word without a code.
+    // that cannot be read and std::runtime_error("invalid stoi argument: " + path)
+    // for a talk word without a code.
     text_codec_t(const std::string& stem, bool may_extend, std::filesystem::path base = "config");
     // A codec over tables held in memory; `save` then writes under `base`.
     static text_codec_t from_tables(tables_t talk, tables_t battle, bool may_extend,
