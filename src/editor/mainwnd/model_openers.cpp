@@ -23,6 +23,16 @@ document_t& with_heroes_and_palettes(CZorvanDlg& window) {
     return doc;
 }
 
+// Runs `run` with the villager models, read over the document's sprite tiles.
+template <class Run>
+void with_sprite_models(CZorvanDlg& window, Run run) {
+    document_t& doc = with_heroes_and_palettes(window);
+    doc.ensure_sprite_tiles();
+    nes::sprite_frames_t reader(*doc.rom, *doc.sprite_tiles);
+    nes::sprite_model_table_t models(*doc.rom, reader);
+    run(doc, models);
+}
+
 } // namespace
 
 void open_header_img_list(CZorvanDlg& window) {
@@ -45,12 +55,10 @@ void open_hero_model_img_list(CZorvanDlg& window) {
 }
 
 void open_npc_model_img_list(CZorvanDlg& window) {
-    document_t& doc = with_heroes_and_palettes(window);
-    doc.ensure_sprite_tiles();
-    nes::sprite_frames_t reader(*doc.rom, *doc.sprite_tiles);
-    nes::sprite_model_table_t models(*doc.rom, reader);
-    NPCModelImgListDlg dlg(*doc.rom, models, *doc.palettes);
-    dlg.DoModal();
+    with_sprite_models(window, [](document_t& doc, nes::sprite_model_table_t& models) {
+        NPCModelImgListDlg dlg(*doc.rom, models, *doc.palettes);
+        dlg.DoModal();
+    });
 }
 
 void open_all_model_img_list(CZorvanDlg& window) {
@@ -62,10 +70,8 @@ void open_all_model_img_list(CZorvanDlg& window) {
 }
 
 void open_npc_model(CZorvanDlg& window) {
-    document_t& doc = with_heroes_and_palettes(window);
-    doc.ensure_sprite_tiles();
-    nes::sprite_frames_t reader(*doc.rom, *doc.sprite_tiles);
-    nes::sprite_model_table_t models(*doc.rom, reader);
-    NPCModelDlg dlg(*doc.rom, *doc.palettes, models);
-    dlg.DoModal();
+    with_sprite_models(window, [](document_t& doc, nes::sprite_model_table_t& models) {
+        NPCModelDlg dlg(*doc.rom, *doc.palettes, models);
+        dlg.DoModal();
+    });
 }

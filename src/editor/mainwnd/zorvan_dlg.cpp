@@ -13,8 +13,8 @@
 
 #include "core/ansi_text.h"
 #include "core/name_tables.h"
-#include "core/master_palette.h"
 #include "framework/colors.h"
+#include "framework/paint_tiles.h"
 #include "framework/report_list.h"
 #include "mainwnd/main_commands.h"
 #include "mainwnd/list_text.h"
@@ -322,8 +322,9 @@ void CZorvanDlg::FillGeneralList() {
 QImage CZorvanDlg::general_thumbnail(std::uint8_t g) const {
     const nes::hero_t& hero = (*document_->heroes)[g];
     const std::uint32_t indices = document_->palettes ? document_->palettes->portrait_colors : 0;
+    const framework::four_colors four = framework::packed_index_colors(indices);
     QColor colors[4];
-    for (int i = 0; i < 4; ++i) colors[i] = framework::to_qcolor(nes::index_color((indices >> (8 * i)) & 0xFF));
+    for (int i = 0; i < 4; ++i) colors[i] = framework::to_qcolor(four[i]);
     return MakeThumbnail(document_->portraits->render(hero.strips, hero.banks), colors);
 }
 
