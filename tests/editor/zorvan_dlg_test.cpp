@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QTabBar>
 
+#include "core/master_palette.h"
+#include "framework/colors.h"
 #include "framework/report_list.h"
 #include "mainwnd/main_commands.h"
 #include "mainwnd/main_menu.h"
@@ -285,6 +287,36 @@ TEST_F(main_window_fixture, ExtensionCommandsOpenTheirModeOnAnExtendedEdition) {
     w->run_command(32855);
     EXPECT_EQ(titles, (QStringList{"武器扩展", "地形扩展"}));
     EXPECT_TRUE(w->document().rom->is_unchanged());
+}
+
+TEST_F(main_window_fixture, EachGeneralRowShowsItsPortrait) {
+    // General 0's portrait is strips 0-5 of bank 0, every pixel value 1.
+    zt::image_builder b(zt::plain_image_size, 0xFF);
+    zt::hero_table_plan plan;
+    plan.fixed = [](int g) {
+        auto f = zt::sample_hero_fixed(g);
+        if (g == 0) {
+            for (int i = 0; i < 6; ++i) f[14 + i] = static_cast<std::uint8_t>(i);
+            f[20] = f[21] = 0;
+        }
+        return f;
+    };
+    zt::plant_hero_table(b, plan);
+    for (std::size_t strip = 0; strip < 6; ++strip)
+        for (std::size_t tile = 0; tile < 6; ++tile) b.fill(0x10 + strip * 96 + tile * 16 + 8, 8, 0x00);
+    b.poke(0x6BF4B, {0x0F, 0x16, 0x30, 0x21});
+    b.write(image);
+
+    zt::scripted_services ui;
+    auto w = open_window();
+    ASSERT_TRUE(w->open_image(q(image)));
+    auto icon_of = [&](int row) {
+        return w->list(0)->topLevelItem(row)->icon(0).pixmap(24, 24).toImage();
+    };
+    const QImage planted = icon_of(0);
+    ASSERT_EQ(planted.size(), QSize(24, 24));
+    EXPECT_EQ(planted.pixelColor(12, 12).rgb(), framework::to_qcolor(nes::index_color(0x16)).rgb());
+    EXPECT_NE(icon_of(1).pixelColor(12, 12).rgb(), planted.pixelColor(12, 12).rgb());
 }
 
 TEST(MainWindow, ThumbnailsAre24PixelsOnOpaqueBlack) {

@@ -135,6 +135,11 @@ TEST(Document, ASecondLoadDropsTheOnDemandMembers) {
     doc.ensure_figure_tiles();
     ASSERT_NE(doc.sprite_tiles, nullptr);
     ASSERT_NE(doc.figure_tiles, nullptr);
+    doc.ensure_hero_models();
+    ASSERT_NE(doc.hero_models, nullptr);
+    // The portraits are part of every load.
+    ASSERT_NE(doc.portraits, nullptr);
+    EXPECT_EQ(doc.portraits->image, doc.rom.get());
     const nes::sprite_tiles_t* first_sprites = doc.sprite_tiles.get();
     doc.ensure_sprite_tiles();  // already there: kept
     EXPECT_EQ(doc.sprite_tiles.get(), first_sprites);
@@ -147,6 +152,8 @@ TEST(Document, ASecondLoadDropsTheOnDemandMembers) {
     EXPECT_EQ(doc.goods, nullptr);
     EXPECT_EQ(doc.plots, nullptr);
     EXPECT_EQ(doc.sprite_tiles, nullptr);
+    EXPECT_EQ(doc.hero_models, nullptr);
+    EXPECT_EQ(doc.portraits->image, doc.rom.get());
     EXPECT_EQ(doc.figure_tiles, nullptr);
 
     EXPECT_EQ(doc.cg_pictures, nullptr);

@@ -8,6 +8,7 @@
 #include "mainwnd/battle_openers.h"
 #include "mainwnd/help_dlg.h"
 #include "mainwnd/map_openers.h"
+#include "mainwnd/model_openers.h"
 #include "mainwnd/zorvan_dlg.h"
 #include "text/extend_dlg.h"
 #include "text/font_default_dlg.h"
@@ -47,7 +48,7 @@ const std::vector<main_command_t>& main_commands() {
         {32835, false, nullptr, run_plain<FontDefaultDlg>},
         // NPC
         {32788},
-        {32873},
+        {32873, true, nullptr, open_npc_model},
         // 事件: NPC and 移动 have no handler at all
         {32821},
         {32822},
@@ -100,10 +101,10 @@ const std::vector<main_command_t>& main_commands() {
         {32894, true, nullptr, open_other},
         // 统计: 三维一览 has no handler
         {32784},
-        {32827},
-        {32828},
-        {32848},
-        {32849},
+        {32827, true, nullptr, open_header_img_list},
+        {32828, true, nullptr, open_hero_model_img_list},
+        {32848, true, nullptr, open_npc_model_img_list},
+        {32849, true, nullptr, open_all_model_img_list},
         // 帮助
         {32777, false, nullptr, run_plain<HelpDlg>},
         {32778, false, nullptr, run_plain<CAboutDlg>},

@@ -13,6 +13,8 @@
 
 #include "core/ansi_text.h"
 #include "core/name_tables.h"
+#include "framework/colors.h"
+#include "framework/paint_tiles.h"
 #include "framework/report_list.h"
 #include "mainwnd/main_commands.h"
 #include "mainwnd/list_text.h"
@@ -308,9 +310,24 @@ void CZorvanDlg::FillGeneralList() {
     list->remove_all();
     thumbnails_.clear();
     if (!document_->heroes) return;
-    // The critical-hit mark and the portrait thumbnails join the rows here
-    // once their tables are part of the program.
-    for (const auto& [g, hero] : *document_->heroes) list->add_row(g, general_row(g));
+    // The critical-hit mark joins the rows here once its table is part of
+    // the program.
+    for (const auto& [g, hero] : *document_->heroes) {
+        const int row = list->add_row(g, general_row(g));
+        if (!document_->portraits) continue;
+        const QImage thumbnail = general_thumbnail(g);
+        list->set_row_icon(row, thumbnail);
+        thumbnails_.push_back(QPixmap::fromImage(thumbnail));
+    }
+}
+
+QImage CZorvanDlg::general_thumbnail(std::uint8_t g) const {
+    const nes::hero_t& hero = (*document_->heroes)[g];
+    const std::uint32_t indices = document_->palettes ? document_->palettes->portrait_colors : 0;
+    const framework::four_colors four = framework::packed_index_colors(indices);
+    QColor colors[4];
+    for (int i = 0; i < 4; ++i) colors[i] = framework::to_qcolor(four[i]);
+    return MakeThumbnail(document_->portraits->render(hero.strips, hero.banks), colors);
 }
 
 QImage CZorvanDlg::MakeThumbnail(const std::vector<std::uint8_t>& pixels, const QColor (&colors)[4]) {

@@ -79,6 +79,8 @@ public:
     void FillPlotList();
     // A 24x24 thumbnail of a 48x48 portrait of pixel values 0-3.
     static QImage MakeThumbnail(const std::vector<std::uint8_t>& pixels, const QColor (&colors)[4]);
+    // The thumbnail of general g's portrait in the portrait colours.
+    QImage general_thumbnail(std::uint8_t g) const;
 
 protected:
     bool OnInitDialog() override;

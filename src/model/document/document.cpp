@@ -9,6 +9,7 @@ struct load_set_t {
     std::unique_ptr<nes::rom_t> rom;
     std::unique_ptr<nes::text_codec_t> text_codec;
     std::unique_ptr<nes::hero_table_t> heroes;
+    std::unique_ptr<nes::portrait_table_t> portraits;
     std::unique_ptr<nes::glyph_font_t> talk_font;
     std::unique_ptr<nes::glyph_font_t> fight_font;
     std::unique_ptr<nes::palette_store_t> palettes;
@@ -38,6 +39,7 @@ bool document_t::load(const std::filesystem::path& path, int vexal) {
         next.text_codec = std::make_unique<nes::text_codec_t>(stem_of(image.file_name()), image.is_vexal(),
                                                               config_folder_);
         next.heroes = std::make_unique<nes::hero_table_t>(image);
+        next.portraits = std::make_unique<nes::portrait_table_t>(image);
         next.talk_font = std::make_unique<nes::glyph_font_t>();
         next.talk_font->load_talk(image);
         next.fight_font = std::make_unique<nes::glyph_font_t>();
@@ -58,6 +60,7 @@ bool document_t::load(const std::filesystem::path& path, int vexal) {
     map_layouts.reset();
     goods.reset();
     plots.reset();
+    hero_models.reset();
     figure_tiles.reset();
     sprite_tiles.reset();
     cg_pictures.reset();
@@ -65,6 +68,7 @@ bool document_t::load(const std::filesystem::path& path, int vexal) {
     rom = std::move(next.rom);
     text_codec = std::move(next.text_codec);
     heroes = std::move(next.heroes);
+    portraits = std::move(next.portraits);
     talk_font = std::move(next.talk_font);
     fight_font = std::move(next.fight_font);
     palettes = std::move(next.palettes);
@@ -127,6 +131,11 @@ void document_t::ensure_figure_tiles() {
 void document_t::ensure_cg_pictures() {
     require_image("ensure_cg_pictures");
     if (!cg_pictures) cg_pictures = std::make_unique<nes::cg_pictures_t>(*rom);
+}
+
+void document_t::ensure_hero_models() {
+    require_image("ensure_hero_models");
+    if (!hero_models) hero_models = std::make_unique<nes::hero_model_cache_t>(*rom);
 }
 
 void document_t::ensure_palettes() {

@@ -9,7 +9,9 @@
 #include "core/rom.h"
 #include "records/goods_table.h"
 #include "records/hero_table.h"
+#include "records/hero_model_cache.h"
 #include "records/plot_table.h"
+#include "records/portrait_table.h"
 #include "world/figure_tiles.h"
 #include "world/cg_pictures.h"
 #include "world/map_layouts.h"
@@ -53,6 +55,7 @@ public:
     void ensure_sprite_tiles();
     void ensure_figure_tiles();
     void ensure_cg_pictures();
+    void ensure_hero_models();
     void ensure_palettes();
     void ensure_map_layouts();
     // Counts as changed while the image differs from its last saved copy, or
@@ -73,8 +76,10 @@ public:
     std::unique_ptr<nes::hero_table_t> heroes;
     std::unique_ptr<nes::goods_table_t> goods;
     std::unique_ptr<nes::plot_table_t> plots;
+    std::unique_ptr<nes::portrait_table_t> portraits;
     std::unique_ptr<nes::sprite_tiles_t> sprite_tiles;
     std::unique_ptr<nes::figure_tiles_t> figure_tiles;
+    std::unique_ptr<nes::hero_model_cache_t> hero_models;
     std::unique_ptr<nes::cg_pictures_t> cg_pictures;
     std::unique_ptr<nes::glyph_font_t> talk_font;
     std::unique_ptr<nes::glyph_font_t> fight_font;

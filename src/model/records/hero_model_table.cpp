@@ -1,0 +1,66 @@
+#include "records/hero_model_table.h"
+
+#include <algorithm>
+
+#include "core/rom.h"
+
+namespace nes {
+
+const hero_layout_t* find_hero_layout(std::uint8_t key) {
+    auto it = std::find_if(hero_layout_table.begin(), hero_layout_table.end(),
+                           [key](const hero_layout_t& l) { return l.key == key; });
+    return it == hero_layout_table.end() ? nullptr : &*it;
+}
+
+hero_model_table_t::hero_model_table_t(rom_t& rom, hero_model_cache_t& tiles) : image(&rom), cache(&tiles) {
+    std::size_t offset = records_begin;
+    for (int id = first_id; id <= last_id; ++id) {
+        const std::size_t count = image->byte(offset) + (id == long_id ? 2u : 1u);
+        hero_model_t model;
+        model.layout = image->byte(offset + 1);
+        for (std::size_t e = 0; e < count; ++e) model.tiles.push_back(image->byte(offset + 2 + 2 * e));
+        models[static_cast<std::uint8_t>(id)] = std::move(model);
+        offset += 2 + 2 * count;
+    }
+}
+
+std::map<std::uint8_t, hero_model_t> hero_model_table_t::get_hero_models(int number) const {
+    std::map<std::uint8_t, hero_model_t> result;
+    if (number < 0 || number >= number_count) return result;
+    const auto n = static_cast<std::size_t>(number);
+    const std::size_t list = list_base + image->split_word(list_pointer_low + n, list_pointer_high + n);
+    const std::uint8_t bank = image->byte(region_table + 2 * n);
+    const std::uint8_t page = image->byte(region_table + 2 * n + 1);
+    const std::size_t count = image->byte(list) + 1u;
+    for (std::size_t i = 0; i < count; ++i) {
+        auto it = models.find(image->byte(list + 2 + i));
+        if (it == models.end()) continue;
+        hero_model_t model = it->second;
+        model.bank = bank;
+        model.page = page;
+        result[it->first] = std::move(model);
+    }
+    return result;
+}
+
+hero_model_cells_t hero_model_table_t::compose(const hero_model_t& model) const {
+    hero_model_cells_t cells;
+    const hero_layout_t* layout = find_hero_layout(model.layout);
+    if (!layout) return cells;
+    const std::size_t used = std::min(layout->cells.size(), model.tiles.size());
+    for (std::size_t i = 0; i < used; ++i) cells[layout->cells[i]] = cache->get(model.bank, model.page, model.tiles[i]);
+    return cells;
+}
+
+void hero_model_table_t::write_cells(const hero_model_t& model, const hero_model_cells_t& cells) {
+    const hero_layout_t* layout = find_hero_layout(model.layout);
+    if (!layout) return;
+    const std::size_t used = std::min(layout->cells.size(), model.tiles.size());
+    for (std::size_t i = 0; i < used; ++i) cache->set(model.bank, model.page, model.tiles[i], cells[layout->cells[i]]);
+}
+
+void hero_model_table_t::for_each_layout(const std::function<void(std::uint8_t)>& callback) {
+    for (const auto& layout : hero_layout_table) callback(layout.key);
+}
+
+} // namespace nes

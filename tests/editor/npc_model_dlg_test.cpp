@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "framework/code_combo.h"
+#include "framework/nes_color_button.h"
+#include "framework/report_list.h"
+#include "model_dialogs_fixture.h"
+#include "scripted_services.h"
+#include "test_input.h"
+#include "world/npc_model_dlg.h"
+
+namespace {
+
+using framework::code_combo;
+using framework::report_list;
+
+struct npc_model_dialog {
+    zt::image_builder image = zt::model_dialog_image();
+    zt::model_dialog_tables t{image};
+    NPCModelDlg d{t.rom, t.palettes, t.models};
+    npc_model_dialog() { d.init_for_test(); }
+    code_combo* keys() { return d.item<code_combo>(NPCModelDlg::IDC_KEY); }
+    code_combo* descriptors() { return d.item<code_combo>(NPCModelDlg::IDC_DESCRIPTOR); }
+    report_list* list() { return d.item<report_list>(NPCModelDlg::IDC_LIST); }
+};
+
+TEST(NPCModelDlg, UnchangedApplyKeepsTheImage) {
+    zt::scripted_services ui;
+    {   // a row selected: its palette 00 45 16 30 goes back as it came
+        npc_model_dialog m;
+        ASSERT_EQ(m.list()->row_count(), 112);
+        EXPECT_EQ(m.list()->cell(4, 2), "00");
+        m.list()->select_row(4);
+        EXPECT_EQ(m.d.color_indices(), (std::array<int, 4>{0x00, 0x45, 0x16, 0x30}));
+        EXPECT_EQ(m.keys()->code(), 0);
+        EXPECT_EQ(m.descriptors()->code(), 4);
+        m.d.click(framework::IDOK);
+        EXPECT_TRUE(m.d.ended());
+        EXPECT_EQ(m.t.rom.data, m.image.bytes());
+    }
+    {   // nothing selected: the combos store nothing, no palette is written
+        npc_model_dialog m;
+        const auto block = m.t.models.block;
+        EXPECT_EQ(m.d.selected_row(), -1);
+        zt::pick(m.keys(), 5);
+        zt::pick(m.descriptors(), 0x30);
+        EXPECT_EQ(m.t.models.block, block);
+        m.d.item<framework::nes_color_button>(1094)->set_index(0x2A);
+        m.d.click(framework::IDOK);
+        EXPECT_EQ(m.t.rom.data, m.image.bytes());
+    }
+}
+
+TEST(NPCModelDlg, ChoicesEditTheSelectedEntry) {
+    zt::scripted_services ui;
+    npc_model_dialog m;
+    // model 1 has key 3, which 1016 does not offer: it stays through a descriptor choice
+    m.list()->select_row(1);
+    EXPECT_TRUE(m.keys()->placeholder_selected());
+    EXPECT_EQ(m.keys()->code(), 3);
+    EXPECT_EQ(m.d.color_indices(), (std::array<int, 4>{0, 0, 0, 0}));
+    ASSERT_TRUE(zt::pick(m.descriptors(), 0x22));
+    EXPECT_EQ(m.t.models.block[1].palette_key, 3);
+    EXPECT_EQ(m.t.models.block[1].descriptor, 0x22);
+    EXPECT_EQ(m.list()->cell(1, 1), "22");
+
+    // picking a key stores it with the descriptor and shows its palette
+    ASSERT_TRUE(zt::pick(m.keys(), 10));
+    EXPECT_EQ(m.t.models.block[1].palette_key, 10);
+    EXPECT_EQ(m.list()->cell(1, 2), "0A");
+    EXPECT_EQ(m.d.color_indices(), (std::array<int, 4>{0x02, 0x12, 0x22, 0x32}));
+
+    // a colour pick goes to that key's palette on 应用, with the table saved
+    auto* button = m.d.item<framework::nes_color_button>(1095);
+    button->cell(0x2A)->click();
+    EXPECT_EQ(button->index(), 0x2A);
+    m.d.click(framework::IDOK);
+    std::vector<std::uint8_t> expected = m.image.bytes();
+    expected[0x6BA01 + 8 + 1] = 0x2A;
+    const std::size_t entry = 0x64010 + m.t.models.pointers[1];
+    expected[entry] = 10;
+    expected[entry + 1] = 0x22;
+    EXPECT_EQ(m.t.rom.data, expected);
+}
+
+} // namespace
