@@ -1,7 +1,3 @@
-// The figure table has a member named like Qt's `slots` keyword: it comes
-// before any Qt header.
-#include "world/figure_table.h"
-
 #include <gtest/gtest.h>
 
 #include <QImageReader>
@@ -9,6 +5,7 @@
 
 #include "framework/nes_color_button.h"
 #include "framework/paint_area.h"
+#include "world/figure_table.h"
 #include "mainwnd/zorvan_dlg.h"
 #include "model_dialogs_fixture.h"
 #include "records/header_img_list_dlg.h"

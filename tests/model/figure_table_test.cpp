@@ -77,7 +77,7 @@ TEST(FigureTable, FiguresTakeTheirBankByNumberAndTheirTilesFromIt) {
     const auto first = table.get(0);
     EXPECT_EQ(first.kind, 6);
     EXPECT_EQ(first.bank, 0);
-    EXPECT_EQ(first.slots, (slots{0xFF, 0x40, 0xFF, 0x41, 0x42, 0x43}));
+    EXPECT_EQ(first.tile_slots, (slots{0xFF, 0x40, 0xFF, 0x41, 0x42, 0x43}));
     const auto images = table.get_tiles(first);
     EXPECT_TRUE(images[0].empty());
     EXPECT_TRUE(images[2].empty());
@@ -87,14 +87,14 @@ TEST(FigureTable, FiguresTakeTheirBankByNumberAndTheirTilesFromIt) {
     // Figures 55 and 56 share base and kind but not the bank.
     EXPECT_EQ(table.get(55).bank, 0);
     EXPECT_EQ(table.get(56).bank, 1);
-    EXPECT_EQ(table.get(55).slots, table.get(56).slots);
+    EXPECT_EQ(table.get(55).tile_slots, table.get(56).tile_slots);
     EXPECT_EQ(table.get_tiles(table.get(55))[0], tile_at(rom, 0, 0x10));
     EXPECT_EQ(table.get_tiles(table.get(56))[0], tile_at(rom, 1, 0x10));
     EXPECT_NE(tile_at(rom, 0, 0x10), tile_at(rom, 1, 0x10));
 
-    EXPECT_EQ(table.get(111).slots, (slots{0xFF, 0xFF, 0xFF, 0x30, 0x31, 0x32}));
+    EXPECT_EQ(table.get(111).tile_slots, (slots{0xFF, 0xFF, 0xFF, 0x30, 0x31, 0x32}));
     EXPECT_EQ(table.get(112), nes::figure_entry_t{});
-    EXPECT_EQ(table.get(112).slots, (slots{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(table.get(112).tile_slots, (slots{0, 0, 0, 0, 0, 0}));
     EXPECT_TRUE(rom.is_unchanged());
 }
 

@@ -1,14 +1,10 @@
 #include "mainwnd/model_openers.h"
 
-// Before any Qt header: the figure table has a member named like Qt's
-// `slots` keyword.
-#include "world/figure_table.h"
-
-
 #include "mainwnd/zorvan_dlg.h"
 #include "records/header_img_list_dlg.h"
 #include "records/hero_model_img_list_dlg.h"
 #include "world/all_model_img_list_dlg.h"
+#include "world/figure_table.h"
 #include "world/npc_model_dlg.h"
 #include "world/npc_model_img_list_dlg.h"
 #include "world/sprite_model_table.h"

@@ -1,7 +1,3 @@
-// The figure table names a member `slots`, which Qt's keyword macro would
-// rewrite: it comes before any Qt header.
-#include "world/figure_table.h"
-
 #include "records/hero_model_img_list_dlg.h"
 
 #include <QPainter>
@@ -9,6 +5,7 @@
 #include "core/palette_store.h"
 #include "core/rom.h"
 #include "records/hero.h"
+#include "world/figure_table.h"
 
 namespace {
 

@@ -41,7 +41,7 @@ figure_table_t::figure_table_t(rom_t& rom, const figure_tiles_t& figure_tiles) :
         figure_entry_t& entry = entries_[n];
         entry.kind = rom.byte(kind_offset(n));
         entry.bank = n < first_bank1_figure ? 0 : 1;
-        entry.slots = expand_figure_layout(rom.byte(base_offset(n)), entry.kind);
+        entry.tile_slots = expand_figure_layout(rom.byte(base_offset(n)), entry.kind);
     }
 }
 
@@ -50,7 +50,7 @@ figure_entry_t figure_table_t::get(std::size_t figure) const {
 }
 
 figure_images_t figure_table_t::get_tiles(const figure_entry_t& entry) const {
-    return tiles->get_tiles(entry.bank, entry.slots);
+    return tiles->get_tiles(entry.bank, entry.tile_slots);
 }
 
 } // namespace nes

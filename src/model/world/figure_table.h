@@ -15,7 +15,7 @@ class rom_t;
 struct figure_entry_t {
     std::uint8_t kind = 0;
     std::uint8_t bank = 0;
-    figure_slots_t slots{};
+    figure_slots_t tile_slots{};
     friend bool operator==(const figure_entry_t&, const figure_entry_t&) = default;
 };
 
