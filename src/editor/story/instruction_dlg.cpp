@@ -79,26 +79,15 @@ InstructionDlg::InstructionDlg(nes::rom_t& image, nes::text_codec_t& codec, cons
     on_clicked(IDC_LEAVE, [this] { AddGeneralInstruction<nes::hero_leave_instruction_t>("离开"); });
     on_clicked(IDC_APPEAR, [this] { AddGeneralInstruction<nes::hero_appear_instruction_t>("出现"); });
     on_clicked(IDC_MUSIC_CHANGE, [this] {
-        const int code = item<framework::code_combo>(IDC_MUSIC)->code();
-        if (code < 0) return;
-        auto made = nes::make_instruction<nes::change_music_instruction_t>();
-        made->set_operand(static_cast<std::uint8_t>(code));
-        AddInstruction(made, QString::asprintf("切换曲子 0X%02X", code));
+        AddChosen<nes::change_music_instruction_t>(IDC_MUSIC, [](int c) { return QString::asprintf("切换曲子 0X%02X", c); });
     });
     on_clicked(IDC_TRIGGER, [this] {
-        const int code = item<framework::code_combo>(IDC_FIGHT)->code();
-        if (code < 0) return;
-        auto made = nes::make_instruction<nes::trigger_fight_instruction_t>();
-        made->set_operand(static_cast<std::uint8_t>(code));
-        AddInstruction(made, QString::asprintf("触发战斗 0X%02X", code));
+        AddChosen<nes::trigger_fight_instruction_t>(IDC_FIGHT, [](int c) { return QString::asprintf("触发战斗 0X%02X", c); });
     });
     on_clicked(IDC_COLLECT, [this] {
-        const int code = item<framework::code_combo>(IDC_GOODS)->code();
-        if (code < 0) return;
-        auto made = nes::make_instruction<nes::collect_goods_instruction_t>();
-        made->set_operand(static_cast<std::uint8_t>(code));
-        AddInstruction(made, QStringLiteral("获得 ") + QString::asprintf("0X%02X ", code) + goods_name(code) +
-                                 QStringLiteral(" 道具"));
+        AddChosen<nes::collect_goods_instruction_t>(IDC_GOODS, [this](int c) {
+            return QStringLiteral("获得 ") + QString::asprintf("0X%02X ", c) + goods_name(c) + QStringLiteral(" 道具");
+        });
     });
     on_clicked(IDC_SET_STATUS, [this] { OnBnClickedSetFightStatus(); });
     on_picked(IDC_STATUS_GROUP, [this] { OnCbnSelchangeStatusGroup(); });
@@ -135,13 +124,19 @@ QString InstructionDlg::goods_name(int id) const {
 }
 
 template <class kind_t>
-void InstructionDlg::AddGeneralInstruction(const char* verb) {
-    const int g = item<framework::code_combo>(IDC_GENERAL)->code();
-    if (g < 0) return;
+void InstructionDlg::AddChosen(int combo, const std::function<QString(int)>& text) {
+    const int code = item<framework::code_combo>(combo)->code();
+    if (code < 0) return;  // nothing chosen yet
     auto made = nes::make_instruction<kind_t>();
-    made->set_operand(static_cast<std::uint8_t>(g));
-    AddInstruction(made, QStringLiteral("武将 ") + QString::asprintf("0X%02X ", g) + general_name(g) + ' ' +
-                             QString::fromUtf8(verb));
+    made->set_operand(static_cast<std::uint8_t>(code));
+    AddInstruction(made, text(code));
+}
+
+template <class kind_t>
+void InstructionDlg::AddGeneralInstruction(const char* verb) {
+    AddChosen<kind_t>(IDC_GENERAL, [this, verb](int g) {
+        return QStringLiteral("武将 ") + QString::asprintf("0X%02X ", g) + general_name(g) + ' ' + QString::fromUtf8(verb);
+    });
 }
 
 void InstructionDlg::AddInstruction(nes::instruction_ptr instruction, const QString& text) {

@@ -1,5 +1,5 @@
 #pragma once
-#include <map>
+#include <functional>
 #include <memory>
 
 #include "framework/dialog.h"
@@ -51,6 +51,9 @@ public:
     void OnBnClickedSetFightStatus();
 
 private:
+    // A new instruction of the kind with the combo's chosen code as operand.
+    template <class kind_t>
+    void AddChosen(int combo, const std::function<QString(int)>& text);
     template <class kind_t>
     void AddGeneralInstruction(const char* verb);
     void AddInstruction(nes::instruction_ptr instruction, const QString& text);
