@@ -145,8 +145,12 @@ TEST(Document, ASecondLoadDropsTheOnDemandMembers) {
     EXPECT_EQ(doc.sprite_tiles.get(), first_sprites);
     doc.ensure_cg_pictures();
     ASSERT_NE(doc.cg_pictures, nullptr);
+    doc.ensure_plot_fights();
+    ASSERT_EQ(doc.plot_fights.size(), 128u);
+    EXPECT_EQ(doc.plot_fights.at(0).terrain.rom(), doc.rom.get());
 
     ASSERT_TRUE(doc.load(dir / "b.nes", 0)) << doc.last_error();
+    EXPECT_TRUE(doc.plot_fights.empty());
     // Members built on demand die with their image.
     EXPECT_EQ(doc.map_layouts, nullptr);
     EXPECT_EQ(doc.goods, nullptr);

@@ -5,6 +5,7 @@
 #include "mainwnd/about_dlg.h"
 #include "mainwnd/font_openers.h"
 #include "mainwnd/cg_openers.h"
+#include "mainwnd/event_openers.h"
 #include "mainwnd/battle_openers.h"
 #include "mainwnd/help_dlg.h"
 #include "mainwnd/map_openers.h"
@@ -50,7 +51,7 @@ const std::vector<main_command_t>& main_commands() {
         {32788},
         {32873, true, nullptr, open_npc_model},
         // 事件: NPC and 移动 have no handler at all
-        {32821},
+        {32821, true, nullptr, open_events},
         {32822},
         {32823},
         // 曲子

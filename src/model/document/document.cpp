@@ -57,6 +57,7 @@ bool document_t::load(const std::filesystem::path& path, int vexal) {
 
     // Commit. Members built on demand go first; the models of the previous
     // image die before the image itself.
+    plot_fights.clear();
     map_layouts.reset();
     goods.reset();
     plots.reset();
@@ -150,4 +151,9 @@ void document_t::ensure_map_layouts() {
 
 void document_t::require_image(const char* what) const {
     if (!rom) throw std::logic_error(std::string(what) + " without an open image");
+}
+
+void document_t::ensure_plot_fights() {
+    require_image("ensure_plot_fights");
+    if (plot_fights.empty()) plot_fights = nes::read_plot_fights(*rom);
 }

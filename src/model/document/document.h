@@ -12,6 +12,7 @@
 #include "records/hero_model_cache.h"
 #include "records/plot_table.h"
 #include "records/portrait_table.h"
+#include "story/plot_fight.h"
 #include "world/figure_tiles.h"
 #include "world/cg_pictures.h"
 #include "world/map_layouts.h"
@@ -58,6 +59,8 @@ public:
     void ensure_hero_models();
     void ensure_palettes();
     void ensure_map_layouts();
+    // Reads the 128 story battles when the map is empty.
+    void ensure_plot_fights();
     // Counts as changed while the image differs from its last saved copy, or
     // while character tables are still waiting to be written.
     bool is_unchanged() const { return !rom || (rom->is_unchanged() && !tables_pending_); }
@@ -85,6 +88,8 @@ public:
     std::unique_ptr<nes::glyph_font_t> fight_font;
     std::unique_ptr<nes::palette_store_t> palettes;
     std::unique_ptr<nes::map_layouts_t> map_layouts;
+    // Views of the image: emptied before the image they point into goes.
+    std::map<std::uint8_t, nes::plot_fight_t> plot_fights;
 
 private:
     void require_image(const char* what) const;
