@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include "core/master_palette.h"
 #include "framework/code_combo.h"
+#include "framework/colors.h"
 #include "framework/report_list.h"
 #include "mainwnd/zorvan_dlg.h"
 #include "res/strings.h"
@@ -37,7 +39,7 @@ struct NpcDlgTest : ::testing::Test {
     std::unique_ptr<CZorvanDlg> w;
     zt::scripted_services ui;
 
-    void open(std::size_t spare_pair = 20) {
+    void open(std::size_t spare_pair = 20, const std::function<void(zt::image_builder&)>& tweak = {}) {
         zt::write_char_tables(dir / "config");
         zt::image_builder b = zt::plain_image(0);
         zt::hero_table_plan heroes;
@@ -51,6 +53,7 @@ struct NpcDlgTest : ::testing::Test {
         plan.lists[3] = {zt::npc_bytes(true, 6, 7, 8, 9, 0xF, 0xF, 0x21, 0x22, 0x6A)};
         plan.spare_pair = spare_pair;
         at = zt::plant_npc_lists(b, plan);
+        if (tweak) tweak(b);
         b.write(path);
         w = std::make_unique<CZorvanDlg>(nullptr, dir / "config");
         w->init_for_test();
@@ -187,6 +190,29 @@ TEST_F(NpcDlgTest, PickedPlaceAndGeneralFlagSurviveACancel) {
     });
     const std::size_t r = record_of(0) + 3 * 7;
     EXPECT_EQ(bytes_t(image().begin() + r, image().begin() + r + 7), (bytes_t{0x0E, 0x13, 0x3C, 0x11, 0, 0, 0x22}));
+}
+
+TEST_F(NpcDlgTest, PreviewDrawsTheGeneralsSixFramesInItsPalette) {
+    // General 1's descriptor names frames 0-5 of bank 0x80, whose tiles hold
+    // colour 1 only; his palette key (0) gives colour 1 the index 0x16.
+    open(20, [](zt::image_builder& b) {
+        for (std::size_t t = 0; t < 6 * 4; ++t) b.fill(0xC010 + t * 16, 8, 0xFF);  // plane 0 set
+        b.fill(0x67A10, 0x200, 0).poke(0x5C010, {0x80, 0, 1, 2, 3, 4, 5});
+        b.poke(0x6BA01, {0x0F, 0x16, 0x27, 0x30});
+        b.bytes()[zt::hero_record_base + b.bytes()[zt::hero_pointer_low + 1] +
+                  (b.bytes()[zt::hero_pointer_high + 1] << 8)] &= 0xF0;  // palette key 0
+    });
+    ui.on_dialog(NPCInfoDlg::template_number, [](framework::dialog& d) {
+        const QImage shot = d.item(NPCInfoDlg::IDC_PREVIEW)->grab().toImage();
+        const QRgb red = framework::to_qcolor(nes::index_color(0x16)).rgb();
+        for (int k = 0; k < 6; ++k) {
+            EXPECT_EQ(shot.pixel(10 + 20 * k, 5), red) << k;
+            EXPECT_EQ(shot.pixel(10 + 20 * k + 15, 5 + 15), red) << k;
+            EXPECT_EQ(shot.pixel(10 + 20 * k + 17, 5), qRgb(0, 0, 0)) << k;
+        }
+        d.EndDialog(IDCANCEL);
+    });
+    run([](framework::dialog& d) { emit list(d)->row_double_clicked(0); });
 }
 
 } // namespace
