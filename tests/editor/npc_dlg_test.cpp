@@ -192,6 +192,29 @@ TEST_F(NpcDlgTest, PickedPlaceAndGeneralFlagSurviveACancel) {
     EXPECT_EQ(bytes_t(image().begin() + r, image().begin() + r + 7), (bytes_t{0x0E, 0x13, 0x3C, 0x11, 0, 0, 0x22}));
 }
 
+TEST_F(NpcDlgTest, DeleteErasesTheSelectedNpcAndShowMapOpensThePlainMap) {
+    open();
+    ui.on_dialog(MapGraphDlg::IDD, [](framework::dialog& map) {
+        EXPECT_TRUE(static_cast<MapGraphDlg&>(map).model().markers.empty());
+        map.EndDialog(IDOK);
+    });
+    run([](framework::dialog& d) {
+        d.click(NPCDlg::IDC_DELETE);  // nothing selected: nothing happens
+        EXPECT_EQ(list(d)->row_count(), 4);
+        d.click(NPCDlg::IDC_SHOW_MAP);
+        list(d)->select_row(1);
+        d.click(NPCDlg::IDC_DELETE);
+        ASSERT_EQ(list(d)->row_count(), 3);
+        EXPECT_EQ(list(d)->key(1), 2);
+        EXPECT_EQ(d.item<QLabel>(NPCDlg::IDC_FREE)->text(), "可扩展NPC个数: 8");
+        d.click(NPCDlg::IDC_APPLY);
+    });
+    EXPECT_EQ(image()[record_of(0) + 7], 0x82);  // the recruiter moved into the inn keeper's place
+    EXPECT_EQ(image()[record_of(0) + 13], 0x10);
+    const nes::rom_t& rom = *w->document().rom;
+    EXPECT_EQ(rom.split_word(zt::npc_pointer_low + 1, zt::npc_pointer_high + 1), at.pointers[1] - 7);
+}
+
 TEST_F(NpcDlgTest, PreviewDrawsTheGeneralsSixFramesInItsPalette) {
     // General 1's descriptor names frames 0-5 of bank 0x80, whose tiles hold
     // colour 1 only; his palette key (0) gives colour 1 the index 0x16.
