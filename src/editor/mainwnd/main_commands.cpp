@@ -10,6 +10,7 @@
 #include "mainwnd/help_dlg.h"
 #include "mainwnd/map_openers.h"
 #include "mainwnd/model_openers.h"
+#include "mainwnd/npc_openers.h"
 #include "mainwnd/zorvan_dlg.h"
 #include "text/extend_dlg.h"
 #include "text/font_default_dlg.h"
@@ -48,7 +49,7 @@ const std::vector<main_command_t>& main_commands() {
         {32830, true, nullptr, open_talk_font_editor},
         {32835, false, nullptr, run_plain<FontDefaultDlg>},
         // NPC
-        {32788},
+        {32788, true, nullptr, open_npc_editor},
         {32873, true, nullptr, open_npc_model},
         // 事件: NPC and 移动 have no handler at all
         {32821, true, nullptr, open_events},

@@ -42,4 +42,12 @@ inline constexpr const char* plot_names_do_not_fit = "计策名称空间不足�
 // character): the name is refused rather than given a blank glyph.
 inline constexpr const char* new_char_no_glyph = "新汉字“%1”无法生成字模，请先在 字库->默认字体 中选择可用的字库或字体";
 
+// No room is left for another NPC record: the add is refused.
+inline constexpr const char* npc_no_free_slot = "剩余NPC个数不足，不能添加";
+// The NPC lists would pass their spare area or run into each other: the
+// save is refused and nothing is written.
+inline constexpr const char* npc_data_too_big = "NPC数据超出可用空间，不能保存";
+// Such a villager's first record byte would read as the end of its list.
+inline constexpr const char* npc_villager_ends_list = "对话组为07的村民，坐标的最后一位不能为0F";
+
 } // namespace res

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/image_error.h"
+#include "core/rom.h"
+#include "support/image_builder.h"
+#include "support/npc_records.h"
+#include "world/npc_table.h"
+
+namespace {
+
+using bytes_t = std::vector<std::uint8_t>;
+using nes::npc_table_t;
+using result = npc_table_t::save_result;
+
+zt::npc_record with_event(zt::npc_record r, std::uint8_t lo, std::uint8_t hi) {
+    r[3] = static_cast<std::uint8_t>(r[3] | 0x20);
+    r.push_back(lo);
+    r.push_back(hi);
+    return r;
+}
+
+// Map 0: a general, an inn keeper and an NPC with an event; map 1 starts with
+// a record flagged over event bytes 00 00; maps 5 and 6 hold 4 and 5 NPCs;
+// map 0x0F two; maps 0x20 and 0x21 (neither special) keep one list.
+zt::npc_plan sample_plan() {
+    zt::npc_plan p;
+    p.lists[0] = {zt::npc_bytes(false, 2, 3, 4, 5, 6, 1, 0x10, 0x11, 0x20),
+                  zt::npc_bytes(true, 7, 0x1F, 0xF, 0xFE, 0xE, 0xD, 0xFF, 0x00, 0x5E),
+                  with_event(zt::npc_bytes(true, 0, 1, 1, 1, 1, 0xF, 1, 2, 3), 0x34, 0x12)};
+    p.lists[1] = {with_event(zt::npc_bytes(true, 1, 2, 2, 2, 2, 2, 5, 6, 0x40), 0, 0),
+                  zt::npc_bytes(false, 0, 9, 9, 9, 9, 0xC, 7, 8, 0x41)};
+    for (int n = 0; n < 4; ++n) p.lists[5].push_back(zt::npc_bytes(true, 1, 5, 5, 5, n, 0, 0, 0, 0x10));
+    for (int n = 0; n < 5; ++n) p.lists[6].push_back(zt::npc_bytes(true, 1, 6, 6, 6, n, 0, 0, 0, 0x10));
+    p.lists[0x0F] = {zt::npc_bytes(true, 0, 0xF, 0, 0, 0, 0, 0, 0, 0x01), zt::npc_bytes(true, 0, 0xF, 1, 0, 0, 0, 0, 0, 2)};
+    p.lists[0x21] = {zt::npc_bytes(false, 3, 0x21, 0, 0, 0, 4, 0, 0, 0x33)};
+    p.share_with[0x20] = 0x21;
+    return p;
+}
+
+struct Fixture {
+    zt::image_builder b = zt::plain_image();
+    zt::planted_npcs at;
+    explicit Fixture(const zt::npc_plan& plan = sample_plan()) { at = zt::plant_npc_lists(b, plan); }
+};
+
+std::uint16_t pointer_of(const nes::rom_t& rom, int m) {
+    return rom.split_word(zt::npc_pointer_low + m, zt::npc_pointer_high + m);
+}
+
+TEST(NpcTable, DecodesAndSavesUnchanged) {
+    Fixture f;
+    auto rom = f.b.rom();
+    npc_table_t table(rom);
+
+    const nes::npc_t* g = table.get(0, 0);
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(g->is_general);
+    EXPECT_EQ(g->talk_group, 2);
+    EXPECT_EQ(g->coord, (nes::map_coord_t{3, 4, 5, 6}));
+    EXPECT_EQ(g->movement, 1);
+    EXPECT_EQ(g->talk1, 0x10);
+    EXPECT_EQ(g->talk2, 0x11);
+    EXPECT_EQ(g->role, 0x20);
+    const nes::npc_t* inn = table.get(0, 1);
+    EXPECT_FALSE(inn->is_general);
+    EXPECT_EQ(inn->talk_group, 7);
+    EXPECT_EQ(inn->coord, (nes::map_coord_t{0x1F, 0xF, 0xFE, 0xE}));
+    EXPECT_EQ(inn->shop_kind, 1);
+    EXPECT_EQ(table.get(0, 2)->event, 0x1234);
+    EXPECT_EQ(table.list(0).size(), 3u);
+    EXPECT_EQ(table.get(0, 3), nullptr);
+    EXPECT_EQ(table.get(2, 0), nullptr);
+
+    // The flag over event bytes 00 00 still makes a 9-byte record, so the
+    // record behind it is not misread.
+    const nes::npc_t* flagged = table.get(1, 0);
+    EXPECT_TRUE(flagged->has_event);
+    EXPECT_EQ(flagged->event, 0);
+    EXPECT_EQ(flagged->length(), 9u);
+    ASSERT_EQ(table.list(1).size(), 2u);
+    EXPECT_EQ(table.get(1, 1)->role, 0x41);
+
+    EXPECT_EQ(table.free_bytes(), 88 - 20);
+    EXPECT_EQ(table.free_slots(), 7);
+
+    std::vector<std::pair<int, int>> seen;
+    table.for_each([&](std::uint8_t m, int n, nes::npc_t&) {
+        if (m <= 1) seen.emplace_back(m, n);
+    });
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}}));
+
+    EXPECT_EQ(table.save(), result::saved);
+    EXPECT_EQ(rom.data, f.b.bytes());
+}
+
+TEST(NpcTable, SpecialMapSharingTheNextPointerGetsItsOwnListAtTheSave) {
+    zt::npc_plan plan = sample_plan();
+    plan.share_with[0x0E] = 0x0F;
+    Fixture f(plan);
+    auto rom = f.b.rom();
+    npc_table_t table(rom);
+    EXPECT_TRUE(table.list(0x0E).empty());
+    EXPECT_EQ(table.list(0x0F).size(), 2u);
+    EXPECT_EQ(table.free_bytes(), 88 - 1 - 20);
+
+    const std::uint16_t p15 = f.at.pointers[0x0F];
+    ASSERT_EQ(table.save(), result::saved);
+    EXPECT_EQ(pointer_of(rom, 0x0E), p15);
+    EXPECT_EQ(rom.byte(zt::npc_list_base + p15), 0xFF);
+    // Every later list, up to the last, sits one byte up with its bytes.
+    for (int m : {0x0F, 0x21, 191}) EXPECT_EQ(pointer_of(rom, m), f.at.pointers[m] + 1) << m;
+    EXPECT_EQ(pointer_of(rom, 0x0D), f.at.pointers[0x0D]);
+    const std::size_t old15 = zt::npc_list_base + p15;
+    EXPECT_EQ(rom.read(old15 + 1, 15), bytes_t(f.b.bytes().begin() + old15, f.b.bytes().begin() + old15 + 15));
+    EXPECT_EQ(rom.byte(zt::npc_spare), 0xFF);  // map 191's closing byte moved into the spare area
+}
+
+TEST(NpcTable, MapsSharingAPointerOutsideTheSetKeepOneList) {
+    Fixture f;
+    auto rom = f.b.rom();
+    npc_table_t table(rom);
+    ASSERT_NE(table.get(0x20, 0), nullptr);
+    EXPECT_EQ(table.get(0x20, 0), table.get(0x21, 0));
+    table.get(0x20, 0)->role = 0x44;
+    ASSERT_EQ(table.insert(0x21, nes::npc_t{}), 1);
+    EXPECT_EQ(table.list(0x20).size(), 2u);
+
+    ASSERT_EQ(table.save(), result::saved);
+    const std::uint16_t p = f.at.pointers[0x21];
+    EXPECT_EQ(pointer_of(rom, 0x20), p);
+    EXPECT_EQ(pointer_of(rom, 0x21), p);
+    EXPECT_EQ(pointer_of(rom, 0x22), f.at.pointers[0x22] + 7);
+    EXPECT_EQ(pointer_of(rom, 0x1F), f.at.pointers[0x1F]);
+    EXPECT_EQ(rom.byte(zt::npc_list_base + p + 6), 0x44);
+    EXPECT_EQ(rom.byte(zt::npc_list_base + p + 14), 0xFF);
+}
+
+TEST(NpcTable, NumbersFollowTheHighestAndNeverWrap) {
+    struct row {
+        int map;
+        int erased;  // -1: none
+        int expected;
+    };
+    for (const row& c : std::vector<row>{{2, -1, 0}, {5, -1, 4}, {6, 2, 5}}) {
+        Fixture f;
+        auto rom = f.b.rom();
+        npc_table_t table(rom);
+        if (c.erased >= 0) table.erase(static_cast<std::uint8_t>(c.map), c.erased);
+        EXPECT_EQ(table.insert(static_cast<std::uint8_t>(c.map), nes::npc_t{}), c.expected) << c.map;
+    }
+
+    zt::npc_plan plan;
+    plan.lists[7].assign(256, zt::npc_bytes(true, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+    Fixture full(plan);
+    auto rom = full.b.rom();
+    npc_table_t table(rom);
+    EXPECT_EQ(table.insert(7, nes::npc_t{}), std::nullopt);
+    table.erase(7, 255);
+    EXPECT_EQ(table.insert(7, nes::npc_t{}), 255);
+}
+
+TEST(NpcTable, FreeSpaceCountsBytes) {
+    struct row {
+        std::size_t pair;
+        int bytes;
+    };
+    for (const row& c : std::vector<row>{{0, 88}, {20, 68}, {86, 2}, {88, 0}}) {
+        zt::npc_plan plan = sample_plan();
+        plan.spare_pair = c.pair;
+        Fixture f(plan);
+        auto rom = f.b.rom();
+        EXPECT_EQ(npc_table_t(rom).free_bytes(), c.bytes) << c.pair;
+    }
+
+    Fixture f;
+    auto rom = f.b.rom();
+    npc_table_t table(rom);
+    nes::npc_t with;
+    with.event = 5;
+    table.insert(3, with);            // 68 - 9
+    EXPECT_EQ(table.free_slots(), 6);
+    table.insert(3, nes::npc_t{});    // 59 - 7
+    EXPECT_EQ(table.free_slots(), 5);
+    table.erase(0, 0);                // 52 + 7
+    EXPECT_EQ(table.free_slots(), 6);
+    table.erase(1, 0);                // 59 + 9: the flagged record gives back 9
+    EXPECT_EQ(table.free_bytes(), 68);
+}
+
+TEST(NpcTable, RefusedSavesWriteNothing) {
+    struct row {
+        const char* what;
+        void (*change)(npc_table_t&);
+        result expected;
+    };
+    const std::vector<row> cases{
+        {"past the spare area",
+         [](npc_table_t& t) {
+             for (int k = 0; k < 13; ++k) t.insert(191, nes::npc_t{});  // 91 bytes
+         },
+         result::does_not_fit},
+        {"a villager of group 7 at cell y 15",
+         [](npc_table_t& t) {
+             nes::npc_t v;
+             v.talk_group = 7;
+             v.coord.cell_y = 0xF;
+             t.insert(2, v);
+         },
+         result::ends_list},
+        {"the same moved in place",
+         [](npc_table_t& t) { t.get(0, 1)->coord.cell_y = 0xF; },
+         result::ends_list},
+    };
+    for (const row& c : cases) {
+        Fixture f;
+        auto rom = f.b.rom();
+        npc_table_t table(rom);
+        c.change(table);
+        EXPECT_EQ(table.save(), c.expected) << c.what;
+        EXPECT_EQ(rom.data, f.b.bytes()) << c.what;
+    }
+
+    // A list that runs into the next one is refused too.
+    Fixture f;
+    auto rom = f.b.rom();
+    npc_table_t table(rom);
+    table.pointers[3] = table.pointers[0];
+    EXPECT_EQ(table.save(), result::does_not_fit);
+    EXPECT_EQ(rom.data, f.b.bytes());
+}
+
+TEST(NpcTable, ShortImageFailsBeforeReading) {
+    auto rom = zt::image_builder(npc_table_t::spare_end - 1).rom();
+    EXPECT_THROW(npc_table_t{rom}, nes::image_error);
+}
+
+} // namespace
