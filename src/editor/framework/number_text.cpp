@@ -59,6 +59,16 @@ QString format_real(double value, int decimals) {
     return QString::number(value, 'f', decimals);
 }
 
+QString format_real_trimmed(double value, int decimals) {
+    QString t = format_real(value, decimals);
+    if (t.contains(QLatin1Char('.'))) {
+        while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+        if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    }
+    if (t == QLatin1String("-0")) t = QStringLiteral("0");
+    return t;
+}
+
 QString hex2(long long value) {
     return QString::asprintf("%02llX", value);
 }

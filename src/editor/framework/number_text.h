@@ -17,6 +17,9 @@ std::optional<double> parse_real(const QString& text);
 
 // "%.Nf".
 QString format_real(double value, int decimals);
+// At most `decimals` decimals with the trailing zeros (and a bare point)
+// dropped, so a value of few binary digits shows exactly: 1.5, 2.99609375, 3.
+QString format_real_trimmed(double value, int decimals);
 
 // "%02X".
 QString hex2(long long value);

@@ -5,6 +5,7 @@
 #include "mainwnd/about_dlg.h"
 #include "mainwnd/font_openers.h"
 #include "mainwnd/help_dlg.h"
+#include "mainwnd/stratagem_openers.h"
 #include "mainwnd/zorvan_dlg.h"
 #include "text/extend_dlg.h"
 #include "text/font_default_dlg.h"
@@ -57,8 +58,8 @@ const std::vector<main_command_t>& main_commands() {
         {32892},
         {32893},
         // 策略
-        {32884},
-        {32885},
+        {32884, true, nullptr, open_recovery_plots},
+        {32885, true, nullptr, open_attack_plots},
         {32886},
         {32887},
         {32868},

@@ -19,4 +19,8 @@ inline constexpr const char* all_files = "所有文件";
 // bounds); whole-number fields use the framework's own wording.
 inline constexpr const char* real_out_of_range = "请输入一个介于 %1 和 %2 之间的数。";
 
+// The battle list of special stratagems has 19 places of its own: the two
+// bytes after them belong to the first enemy stratagem school.
+inline constexpr const char* battle_plots_full = "最多只能设置19个特殊计策可用";
+
 } // namespace res

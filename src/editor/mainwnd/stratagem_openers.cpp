@@ -1,0 +1,22 @@
+#include "mainwnd/stratagem_openers.h"
+
+#include "document/document.h"
+#include "mainwnd/zorvan_dlg.h"
+#include "records/plot_attach_dlg.h"
+#include "records/plot_recorver_dlg.h"
+
+namespace {
+
+// A dialog given the image, the codec and the stratagem records.
+template <class Dlg>
+void run_with_plots(CZorvanDlg& window) {
+    document_t& doc = window.document();
+    doc.ensure_plots();
+    Dlg dlg(*doc.rom, *doc.text_codec, doc.plots->records, &window);
+    dlg.DoModal();
+}
+
+} // namespace
+
+void open_recovery_plots(CZorvanDlg& window) { run_with_plots<PlotRecorverDlg>(window); }
+void open_attack_plots(CZorvanDlg& window) { run_with_plots<PlotAttachDlg>(window); }
