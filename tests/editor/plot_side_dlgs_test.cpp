@@ -15,6 +15,8 @@ struct opened_by {
 const opened_by side_dialogs[] = {
     {32884, 363, "恢复计策信息"},
     {32885, 361, "攻击策略信息"},
+    {32868, 168, "军师计策信息"},
+    {32871, 158, "敌计策流派信息"},
 };
 
 struct PlotSideDialogs : zt::plot_side_window {};

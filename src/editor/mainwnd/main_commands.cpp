@@ -62,8 +62,8 @@ const std::vector<main_command_t>& main_commands() {
         {32885, true, nullptr, open_attack_plots},
         {32886},
         {32887},
-        {32868},
-        {32871},
+        {32868, true, nullptr, open_adviser_plots},
+        {32871, true, nullptr, open_plot_cliques},
         {32888},
         // 战斗
         {32869},

@@ -2,7 +2,9 @@
 
 #include "document/document.h"
 #include "mainwnd/zorvan_dlg.h"
+#include "records/adviser_plot_dlg.h"
 #include "records/plot_attach_dlg.h"
+#include "records/plot_clique_dlg.h"
 #include "records/plot_recorver_dlg.h"
 
 namespace {
@@ -20,3 +22,5 @@ void run_with_plots(CZorvanDlg& window) {
 
 void open_recovery_plots(CZorvanDlg& window) { run_with_plots<PlotRecorverDlg>(window); }
 void open_attack_plots(CZorvanDlg& window) { run_with_plots<PlotAttachDlg>(window); }
+void open_adviser_plots(CZorvanDlg& window) { run_with_plots<AdviserPlotDlg>(window); }
+void open_plot_cliques(CZorvanDlg& window) { run_with_plots<PlotCliqueDlg>(window); }

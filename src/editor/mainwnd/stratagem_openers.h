@@ -7,3 +7,5 @@ class CZorvanDlg;
 // stratagem records, made first when they do not exist yet.
 void open_recovery_plots(CZorvanDlg& window);
 void open_attack_plots(CZorvanDlg& window);
+void open_adviser_plots(CZorvanDlg& window);
+void open_plot_cliques(CZorvanDlg& window);
