@@ -17,6 +17,8 @@ const opened_by side_dialogs[] = {
     {32885, 361, "攻击策略信息"},
     {32868, 168, "军师计策信息"},
     {32871, 158, "敌计策流派信息"},
+    {32886, 369, "特殊计策信息"},
+    {32888, 367, "策略其他信息"},
 };
 
 struct PlotSideDialogs : zt::plot_side_window {};

@@ -60,11 +60,11 @@ const std::vector<main_command_t>& main_commands() {
         // 策略
         {32884, true, nullptr, open_recovery_plots},
         {32885, true, nullptr, open_attack_plots},
-        {32886},
+        {32886, true, nullptr, open_special_plots},
         {32887},
         {32868, true, nullptr, open_adviser_plots},
         {32871, true, nullptr, open_plot_cliques},
-        {32888},
+        {32888, true, nullptr, open_other_plots},
         // 战斗
         {32869},
         {32876},

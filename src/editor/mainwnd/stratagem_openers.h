@@ -9,3 +9,5 @@ void open_recovery_plots(CZorvanDlg& window);
 void open_attack_plots(CZorvanDlg& window);
 void open_adviser_plots(CZorvanDlg& window);
 void open_plot_cliques(CZorvanDlg& window);
+void open_special_plots(CZorvanDlg& window);
+void open_other_plots(CZorvanDlg& window);
