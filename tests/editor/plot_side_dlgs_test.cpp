@@ -19,6 +19,7 @@ const opened_by side_dialogs[] = {
     {32871, 158, "敌计策流派信息"},
     {32886, 369, "特殊计策信息"},
     {32888, 367, "策略其他信息"},
+    {32887, 365, "计策AI决策"},
 };
 
 struct PlotSideDialogs : zt::plot_side_window {};

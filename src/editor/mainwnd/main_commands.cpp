@@ -61,7 +61,7 @@ const std::vector<main_command_t>& main_commands() {
         {32884, true, nullptr, open_recovery_plots},
         {32885, true, nullptr, open_attack_plots},
         {32886, true, nullptr, open_special_plots},
-        {32887},
+        {32887, true, nullptr, open_plot_ai},
         {32868, true, nullptr, open_adviser_plots},
         {32871, true, nullptr, open_plot_cliques},
         {32888, true, nullptr, open_other_plots},

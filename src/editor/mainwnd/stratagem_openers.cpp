@@ -3,6 +3,7 @@
 #include "document/document.h"
 #include "mainwnd/zorvan_dlg.h"
 #include "records/adviser_plot_dlg.h"
+#include "records/plot_ai_dlg.h"
 #include "records/plot_attach_dlg.h"
 #include "records/plot_clique_dlg.h"
 #include "records/plot_other_dlg.h"
@@ -37,3 +38,9 @@ void open_special_plots(CZorvanDlg& window) {
 }
 
 void open_other_plots(CZorvanDlg& window) { run_with_plots<PlotOtherDlg>(window); }
+
+// The AI table needs nothing but the image.
+void open_plot_ai(CZorvanDlg& window) {
+    PlotAIDlg dlg(*window.document().rom, &window);
+    dlg.DoModal();
+}

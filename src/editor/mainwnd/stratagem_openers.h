@@ -11,3 +11,4 @@ void open_adviser_plots(CZorvanDlg& window);
 void open_plot_cliques(CZorvanDlg& window);
 void open_special_plots(CZorvanDlg& window);
 void open_other_plots(CZorvanDlg& window);
+void open_plot_ai(CZorvanDlg& window);
