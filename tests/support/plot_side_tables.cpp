@@ -1,14 +1,12 @@
 #include "support/plot_side_tables.h"
 
-#include "support/plot_records.h"
-
 namespace zt {
 namespace {
 std::uint8_t b(int v) { return static_cast<std::uint8_t>(v); }
 } // namespace
 
-void plant_plot_side_tables(image_builder& image) {
-    plant_plot_table(image);
+void plant_plot_side_tables(image_builder& image, const plot_table_plan& plan) {
+    plant_plot_table(image, plan);
     for (int n = 0; n < 55; ++n) {
         int type = 0x0E;
         if (n == 0) type = 0;

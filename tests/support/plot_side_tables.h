@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "support/image_builder.h"
+#include "support/plot_records.h"
 
 namespace zt {
 
@@ -47,6 +48,6 @@ inline std::uint16_t adviser_pointer(int s) { return static_cast<std::uint16_t>(
 //   revived 0x1234; halved 04 0A 00 00 00; battle 31-48 and 0x40 (full);
 // - AI random 7, level r thresholds r, r+3, r+6 (mod 16), 0x10, level 11
 //   threshold 0 0x1F, categories 0 3 07 5, rates with in-range values.
-void plant_plot_side_tables(image_builder& image);
+void plant_plot_side_tables(image_builder& image, const plot_table_plan& plan = {});
 
 } // namespace zt

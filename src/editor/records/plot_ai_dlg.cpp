@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,7 +46,10 @@ PlotAIDlg::PlotAIDlg(nes::rom_t& image, QWidget* parent)
     auto* rule = new QLabel(QStringLiteral("生成一个随机值，然后判断是否小于最左谋略方案，如果小于则执行，"
                                            "如果大于则与第二栏谋略方案比较，小于则执行，大于则以此类推。"),
                             this);
+    // A fixed width gives the wrapped text a height the layout can count on.
     rule->setWordWrap(true);
+    rule->setFixedWidth(480);
+    rule->setMinimumHeight(rule->heightForWidth(480));
     column->addWidget(rule);
 
     auto* table = new QGridLayout;
@@ -60,7 +64,6 @@ PlotAIDlg::PlotAIDlg(nes::rom_t& image, QWidget* parent)
     table->addLayout(side, 1, 0);
     framework::report_list* levels = add_report(IDC_LEVELS);
     levels->setHeaderHidden(true);
-    levels->setMinimumHeight(12 * 20);
     table->addWidget(levels, 1, 1, 1, 4);
     for (int i = 0; i < 3; ++i) {
         table->addWidget(add_combo(IDC_THRESHOLD0 + i), 2, 1 + i);
@@ -104,6 +107,12 @@ bool PlotAIDlg::OnInitDialog() {
         levels->add_row(r, {QString(), QString(), QString(), QString()});
         show_level_row(r);
     }
+    // Just the twelve rows, so the side labels stand beside the first and the last.
+    levels->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    levels->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    levels->setFixedSize(4 * 72 + 2 * levels->frameWidth(),
+                         12 * levels->visualItemRect(levels->topLevelItem(0)).height() + 2 * levels->frameWidth() + 2);
+    layout()->invalidate();
     for (int i = 0; i < 3; ++i) item<framework::code_combo>(IDC_THRESHOLD0 + i)->fill_codes(0, 15);
     auto* last = item<framework::code_combo>(IDC_THRESHOLD3);
     last->add_code(nes::plot_ai_table_t::last_threshold);

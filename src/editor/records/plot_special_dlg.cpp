@@ -60,6 +60,7 @@ PlotSpecialDlg::PlotSpecialDlg(nes::rom_t& image, const nes::text_codec_t& codec
                                  add_digits_edit(IDC_REVIVED)),
                     2, 2);
     grid->addWidget(add_button(IDOK, QStringLiteral("应用")), 3, 0, 1, 3, Qt::AlignRight);
+    item(IDC_REVIVED)->setMinimumWidth(80);  // room for five digits
 
     silence_ = new framework::list_pair(item<QListWidget>(IDC_SILENCE), item<QListWidget>(IDC_SILENCE_CANDIDATES),
                                         item<QPushButton>(IDC_SILENCE_REMOVE), item<QPushButton>(IDC_SILENCE_ADD),
