@@ -15,19 +15,7 @@ namespace {
 using framework::IDOK;
 
 struct AdviserPlotDlgTest : zt::plot_side_window {
-    std::vector<std::uint8_t> list(int s) const {
-        const std::size_t at = zt::adviser_list_base + zt::adviser_pointer(s);
-        return {bytes().begin() + static_cast<long>(at), bytes().begin() + static_cast<long>(at + 52)};
-    }
-    static std::vector<int> codes(const QListWidget* l) {
-        std::vector<int> c;
-        for (int i = 0; i < l->count(); ++i) c.push_back(l->item(i)->data(Qt::UserRole).toInt());
-        return c;
-    }
-    static void select(QListWidget* l, int code) {
-        for (int i = 0; i < l->count(); ++i)
-            if (l->item(i)->data(Qt::UserRole).toInt() == code) l->setCurrentRow(i);
-    }
+    std::vector<std::uint8_t> list(int s) const { return at(zt::adviser_list_base + zt::adviser_pointer(s), 52); }
 };
 
 TEST_F(AdviserPlotDlgTest, AMoveStoresTheDistinctNumbersInOrderFilledWithZeros) {
@@ -59,8 +47,8 @@ TEST_F(AdviserPlotDlgTest, AMoveStoresTheDistinctNumbersInOrderFilledWithZeros) 
     EXPECT_EQ(list(4), four);
     two[0] = 0, two[1] = 2, two[2] = 7, two[3] = 0x40;
     EXPECT_EQ(list(2), two);
-    EXPECT_EQ(list(5), std::vector<std::uint8_t>(original.begin() + static_cast<long>(zt::adviser_list_base + zt::adviser_pointer(5)),
-                                                 original.begin() + static_cast<long>(zt::adviser_list_base + zt::adviser_pointer(5) + 52)));
+    const auto five = original.begin() + static_cast<long>(zt::adviser_list_base + zt::adviser_pointer(5));
+    EXPECT_EQ(list(5), std::vector<std::uint8_t>(five, five + 52));  // left alone
 }
 
 TEST_F(AdviserPlotDlgTest, The53rdLearnedStratagemIsRefused) {

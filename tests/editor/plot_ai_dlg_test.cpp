@@ -11,14 +11,10 @@
 
 namespace {
 
-using framework::IDCANCEL;
 using framework::IDOK;
 using bytes_t = std::vector<std::uint8_t>;
 
 struct PlotAIDlgTest : zt::plot_side_window {
-    bytes_t at(std::size_t offset, std::size_t n) const {
-        return {bytes().begin() + static_cast<long>(offset), bytes().begin() + static_cast<long>(offset + n)};
-    }
 };
 
 TEST_F(PlotAIDlgTest, TheKeyboardPicksALevelAndAThresholdPickStoresItWithTheLastAt10) {
@@ -69,28 +65,13 @@ TEST_F(PlotAIDlgTest, RatesAndTheRandomValueStoreInTheirOwnBytes) {
 
 TEST_F(PlotAIDlgTest, AValueOutOfRangeIsRefusedAtOkAndNothingIsWritten) {
     open();
-    struct {
-        int id;
-        const char* text;
-        const char* message;
-    } cases[] = {
-        {1016, "16", "请输入一个介于 0 和 15 之间的整数。"},
-        {1027, "16", "请输入一个介于 0 和 15 之间的整数。"},
-        {1005, "256", "请输入一个介于 0 和 255 之间的整数。"},
-        {1003, "16", "请输入一个介于 0 和 15 之间的整数。"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.id);
-        run(32887, 365, [&](framework::dialog& d) {
-            zt::type_text(d.item<QLineEdit>(1017), "8");  // a valid change beside it
-            zt::type_text(d.item<QLineEdit>(c.id), QString::fromUtf8(c.text));
-            ui.expect_message(QString::fromUtf8(c.message));
-            d.click(IDOK);
-            EXPECT_FALSE(d.ended());
-            d.EndDialog(IDCANCEL);
-        });
-        EXPECT_EQ(bytes(), original);
-    }
+    expect_refusals(32887, 365,
+                    {{1016, "16", "请输入一个介于 0 和 15 之间的整数。"},
+                     {1027, "16", "请输入一个介于 0 和 15 之间的整数。"},
+                     {1005, "256", "请输入一个介于 0 和 255 之间的整数。"},
+                     {1003, "16", "请输入一个介于 0 和 15 之间的整数。"}},
+                    // A valid change beside it is not written either.
+                    [](framework::dialog& d) { zt::type_text(d.item<QLineEdit>(1017), "8"); });
 }
 
 TEST_F(PlotAIDlgTest, AnEditedDifferenceSurvivesALaterStratagemSave) {

@@ -10,7 +10,6 @@
 
 namespace {
 
-using framework::IDCANCEL;
 using framework::IDOK;
 
 struct PlotAttachDlgTest : zt::plot_side_window {
@@ -65,27 +64,11 @@ TEST_F(PlotAttachDlgTest, EffectsSelectByCodeAndKeepCodesWithoutAName) {
 
 TEST_F(PlotAttachDlgTest, BadNumbersAreRefusedAtOkAndNothingIsWritten) {
     open();
-    struct {
-        int id;
-        const char* text;
-        const char* message;
-    } cases[] = {
-        {1007, "70000", "请输入一个介于 0 和 65535 之间的整数。"},
-        {1005, "256", "请输入一个介于 0 和 255.99609375 之间的数。"},
-        {1005, "-1", "请输入一个介于 0 和 255.99609375 之间的数。"},
-        {1005, "x", "请输入一个介于 0 和 255.99609375 之间的数。"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        run(32885, 361, [&](framework::dialog& d) {
-            zt::type_text(d.item<QLineEdit>(c.id), QString::fromUtf8(c.text));
-            ui.expect_message(QString::fromUtf8(c.message));
-            d.click(IDOK);
-            EXPECT_FALSE(d.ended());
-            d.EndDialog(IDCANCEL);
-        });
-        EXPECT_EQ(bytes(), original);
-    }
+    expect_refusals(32885, 361,
+                    {{1007, "70000", "请输入一个介于 0 和 65535 之间的整数。"},
+                     {1005, "256", "请输入一个介于 0 和 255.99609375 之间的数。"},
+                     {1005, "-1", "请输入一个介于 0 和 255.99609375 之间的数。"},
+                     {1005, "x", "请输入一个介于 0 和 255.99609375 之间的数。"}});
 }
 
 TEST_F(PlotAttachDlgTest, WithoutAttackStratagemsNothingCanBeEdited) {

@@ -13,10 +13,7 @@ namespace {
 using framework::IDOK;
 
 struct PlotCliqueDlgTest : zt::plot_side_window {
-    std::vector<std::uint8_t> school(int k) const {
-        return {bytes().begin() + static_cast<long>(zt::clique_base + 6 * k),
-                bytes().begin() + static_cast<long>(zt::clique_base + 6 * k + 6)};
-    }
+    std::vector<std::uint8_t> school(int k) const { return at(zt::clique_base + 6 * k, 6); }
     std::vector<std::uint8_t> original_school(int k) const {
         return {original.begin() + static_cast<long>(zt::clique_base + 6 * k),
                 original.begin() + static_cast<long>(zt::clique_base + 6 * k + 6)};

@@ -12,18 +12,6 @@ using framework::IDOK;
 using bytes_t = std::vector<std::uint8_t>;
 
 struct PlotOtherDlgTest : zt::plot_side_window {
-    bytes_t at(std::size_t offset, std::size_t n) const {
-        return {bytes().begin() + static_cast<long>(offset), bytes().begin() + static_cast<long>(offset + n)};
-    }
-    static std::vector<int> codes(const QListWidget* l) {
-        std::vector<int> c;
-        for (int i = 0; i < l->count(); ++i) c.push_back(l->item(i)->data(Qt::UserRole).toInt());
-        return c;
-    }
-    static void select(QListWidget* l, int code) {
-        for (int i = 0; i < l->count(); ++i)
-            if (l->item(i)->data(Qt::UserRole).toInt() == code) l->setCurrentRow(i);
-    }
 };
 
 TEST_F(PlotOtherDlgTest, CandidatesFollowTheStratagemRecords) {

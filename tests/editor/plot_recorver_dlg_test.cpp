@@ -9,7 +9,6 @@
 
 namespace {
 
-using framework::IDCANCEL;
 using framework::IDOK;
 
 struct PlotRecorverDlgTest : zt::plot_side_window {};
@@ -37,14 +36,7 @@ TEST_F(PlotRecorverDlgTest, EditsTheChosenAmountOnly) {
 
 TEST_F(PlotRecorverDlgTest, AnAmountOutOfRangeIsRefusedAtOk) {
     open();
-    run(32884, 363, [this](framework::dialog& d) {
-        zt::type_text(d.item<QLineEdit>(1003), "70000");
-        ui.expect_message("请输入一个介于 0 和 65535 之间的整数。");
-        d.click(IDOK);
-        EXPECT_FALSE(d.ended());
-        d.EndDialog(IDCANCEL);
-    });
-    EXPECT_EQ(bytes(), original);
+    expect_refusals(32884, 363, {{1003, "70000", "请输入一个介于 0 和 65535 之间的整数。"}});
 }
 
 } // namespace

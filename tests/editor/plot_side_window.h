@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "mainwnd/zorvan_dlg.h"
 #include "scripted_services.h"
 #include "support/image_builder.h"
+
+class QListWidget;
 
 namespace zt {
 
@@ -26,6 +29,22 @@ struct plot_side_window : ::testing::Test {
     void run(int command, int template_id, scripted_services::dialog_script script);
     const std::vector<std::uint8_t>& bytes() const { return window->document().rom->data; }
     std::uint8_t byte(std::size_t at) const { return bytes().at(at); }
+    std::vector<std::uint8_t> at(std::size_t offset, std::size_t count) const;
+
+    // A number typed into a box that OK refuses with its message.
+    struct refusal {
+        int id;
+        const char* text;
+        const char* message;
+    };
+    // Opens the dialog once per case, types the text (after `before`), and
+    // checks that OK shows the message, keeps the dialog open and writes nothing.
+    void expect_refusals(int command, int template_id, std::initializer_list<refusal> cases,
+                         const std::function<void(framework::dialog&)>& before = {});
+
+    // The item data of a list's entries, in list order; selecting by item data.
+    static std::vector<int> codes(const QListWidget* list);
+    static void select(QListWidget* list, int code);
 };
 
 } // namespace zt

@@ -15,18 +15,6 @@ using framework::IDOK;
 using bytes_t = std::vector<std::uint8_t>;
 
 struct PlotSpecialDlgTest : zt::plot_side_window {
-    bytes_t at(std::size_t offset, std::size_t n) const {
-        return {bytes().begin() + static_cast<long>(offset), bytes().begin() + static_cast<long>(offset + n)};
-    }
-    static std::vector<int> codes(const QListWidget* l) {
-        std::vector<int> c;
-        for (int i = 0; i < l->count(); ++i) c.push_back(l->item(i)->data(Qt::UserRole).toInt());
-        return c;
-    }
-    static void select(QListWidget* l, int code) {
-        for (int i = 0; i < l->count(); ++i)
-            if (l->item(i)->data(Qt::UserRole).toInt() == code) l->setCurrentRow(i);
-    }
 };
 
 TEST_F(PlotSpecialDlgTest, ListsAddAtTheEndAndTheValuesStoreWhatTheUserChose) {
@@ -100,14 +88,7 @@ TEST_F(PlotSpecialDlgTest, AFullListRefusesEvenWithoutASelectedCandidate) {
 
 TEST_F(PlotSpecialDlgTest, RevivedSoldiersOutOfRangeAreRefusedAtOk) {
     open();
-    run(32886, 369, [this](framework::dialog& d) {
-        zt::type_text(d.item<QLineEdit>(1006), "70000");
-        ui.expect_message("请输入一个介于 0 和 65535 之间的整数。");
-        d.click(IDOK);
-        EXPECT_FALSE(d.ended());
-        d.EndDialog(IDCANCEL);
-    });
-    EXPECT_EQ(bytes(), original);
+    expect_refusals(32886, 369, {{1006, "70000", "请输入一个介于 0 和 65535 之间的整数。"}});
 }
 
 } // namespace
