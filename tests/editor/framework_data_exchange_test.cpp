@@ -134,6 +134,9 @@ TEST(framework_number_text, parsing_and_formatting_ignore_the_locale) {
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::German));
     EXPECT_EQ(framework::format_real(0.333, 2), QStringLiteral("0.33"));
+    for (auto [v, text] : {std::pair{384 / 256.0, "1.5"}, {767 / 256.0, "2.99609375"}, {3.0, "3"}, {0.0, "0"},
+                           {1 / 256.0, "0.00390625"}})
+        EXPECT_EQ(framework::format_real_trimmed(v, 8), QString::fromLatin1(text));
     EXPECT_EQ(framework::parse_real(QStringLiteral("1.5")), 1.5);
     EXPECT_FALSE(framework::parse_real(QStringLiteral("1,5")));
     EXPECT_EQ(framework::parse_integer(QStringLiteral("1000")), 1000);

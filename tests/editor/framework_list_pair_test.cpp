@@ -65,3 +65,15 @@ TEST_F(framework_list_pair, buttons_do_nothing_without_a_selection) {
     EXPECT_EQ(pair.member_codes(), (std::vector<int>{1, 4}));
     EXPECT_EQ(changes, 0);
 }
+
+TEST_F(framework_list_pair, a_limit_first_pair_refuses_a_full_list_even_without_a_selection) {
+    zt::scripted_services ui;
+    pair.set_limit_first();
+    select(candidates, 0);
+    add->click();  // third member
+    candidates->clearSelection();
+    ui.expect_message(QStringLiteral("已学会计策最多52个"));
+    add->click();
+    EXPECT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(pair.member_codes(), (std::vector<int>{0, 1, 4}));
+}

@@ -65,9 +65,14 @@ void list_pair::remove_selected() {
 }
 
 void list_pair::add_selected() {
+    const bool full = limit_ > 0 && members_->count() >= limit_;
+    if (full && limit_first_) {
+        ui().message(owner_, full_message_);
+        return;
+    }
     QListWidgetItem* it = candidates_->currentItem();
     if (!it || !it->isSelected()) return;
-    if (limit_ > 0 && members_->count() >= limit_) {
+    if (full) {
         ui().message(owner_, full_message_);
         return;
     }

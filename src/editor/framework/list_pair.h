@@ -19,6 +19,11 @@ public:
     list_pair(QListWidget* members, QListWidget* candidates, QAbstractButton* remove_button,
               QAbstractButton* add_button, int limit, QString full_message, QWidget* owner);
 
+    // Whether "<<" refuses a full list before it looks at the selection (so
+    // the message shows even with no candidate selected). Off by default: a
+    // move without a selection then does nothing, full or not.
+    void set_limit_first(bool on = true) { limit_first_ = on; }
+
     void clear();
     void add_member(int code, const QString& text);
     void add_candidate(int code, const QString& text);
@@ -42,6 +47,7 @@ private:
     QListWidget* members_;
     QListWidget* candidates_;
     int limit_;
+    bool limit_first_ = false;
     QString full_message_;
     QWidget* owner_;
 };

@@ -11,6 +11,7 @@
 #include "mainwnd/map_openers.h"
 #include "mainwnd/model_openers.h"
 #include "mainwnd/npc_openers.h"
+#include "mainwnd/stratagem_openers.h"
 #include "mainwnd/zorvan_dlg.h"
 #include "text/extend_dlg.h"
 #include "text/font_default_dlg.h"
@@ -63,13 +64,13 @@ const std::vector<main_command_t>& main_commands() {
         {32892},
         {32893},
         // 策略
-        {32884},
-        {32885},
-        {32886},
-        {32887},
-        {32868},
-        {32871},
-        {32888},
+        {32884, true, nullptr, open_recovery_plots},
+        {32885, true, nullptr, open_attack_plots},
+        {32886, true, nullptr, open_special_plots},
+        {32887, true, nullptr, open_plot_ai},
+        {32868, true, nullptr, open_adviser_plots},
+        {32871, true, nullptr, open_plot_cliques},
+        {32888, true, nullptr, open_other_plots},
         // 战斗
         {32869},
         {32876},
