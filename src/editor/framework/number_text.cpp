@@ -64,13 +64,6 @@ QString format_real_trimmed(double value, int max_decimals) {
     if (!t.contains(QLatin1Char('.'))) return t;
     while (t.endsWith(QLatin1Char('0'))) t.chop(1);
     if (t.endsWith(QLatin1Char('.'))) t.chop(1);
-QString format_real_trimmed(double value, int decimals) {
-    QString t = format_real(value, decimals);
-    if (t.contains(QLatin1Char('.'))) {
-        while (t.endsWith(QLatin1Char('0'))) t.chop(1);
-        if (t.endsWith(QLatin1Char('.'))) t.chop(1);
-    }
-    if (t == QLatin1String("-0")) t = QStringLiteral("0");
     return t;
 }
 

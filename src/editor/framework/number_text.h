@@ -20,9 +20,6 @@ QString format_real(double value, int decimals);
 // Up to `max_decimals` decimals with the trailing zeros (and a bare '.')
 // dropped, so that a binary fraction such as v / 256 is shown exactly.
 QString format_real_trimmed(double value, int max_decimals);
-// At most `decimals` decimals with the trailing zeros (and a bare point)
-// dropped, so a value of few binary digits shows exactly: 1.5, 2.99609375, 3.
-QString format_real_trimmed(double value, int decimals);
 
 // "%02X".
 QString hex2(long long value);
