@@ -1,6 +1,8 @@
 #include <QListWidget>
 
 #include "res/strings.h"
+#include "world/map_editor_model.h"
+#include "world/map_graph_dlg.h"
 #include "treasure_window.h"
 
 namespace {
@@ -77,6 +79,46 @@ TEST_F(BoxProductsDlgTest, RefusesA27thMapAndA282ndChest) {
     });
     EXPECT_TRUE(rom().data == before);
     EXPECT_EQ(rom().byte(chest_sentinel_at), 0xA5);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BoxProductsDlgTest, PickButtonsOpenTheMapOnTheChosenMapWithTheChestsAsMarkers) {
+    // "查看分布": one marker per chest of map 05; its result is not used.
+    ui.on_dialog(MapGraphDlg::IDD, [](dialog& d) {
+        auto& m = static_cast<MapGraphDlg&>(d).model();
+        EXPECT_TRUE(m.pick_mode);
+        EXPECT_EQ(m.current_map, 0x05);
+        ASSERT_EQ(m.markers.size(), 2u);
+        EXPECT_EQ(m.markers[1].map, 0x05);
+        EXPECT_EQ(m.markers[1].coord, (nes::map_coord_t{0x08, 0x07, 0x06, 0x05}));
+        m.picked_coord = {1, 1, 1, 1};
+        d.EndDialog(framework::IDOK);
+    });
+    // "从地图选择" in the editor of chest 1: one marker on every map, the pick shown.
+    ui.on_dialog(info, [](dialog& d) {
+        d.click(1053);
+        EXPECT_EQ(edit(d, 1003)->text(), "12 03 45 06");
+        d.click(framework::IDOK);
+    });
+    ui.on_dialog(MapGraphDlg::IDD, [](dialog& d) {
+        auto& m = static_cast<MapGraphDlg&>(d).model();
+        EXPECT_EQ(m.current_map, 0x05);
+        ASSERT_EQ(m.markers.size(), 1u);
+        EXPECT_EQ(m.markers[0].map, 255);
+        m.picked_coord = {0x12, 0x03, 0x45, 0x06};
+        d.EndDialog(framework::IDOK);
+    });
+    run(command, templ, [](dialog& d) {
+        d.click(1058);
+        EXPECT_EQ(report(d)->cell(1, 1), "08 07 06 05");
+        emit report(d)->row_double_clicked(1);
+        EXPECT_EQ(report(d)->cell(1, 1), "12 03 45 06");
+        d.click(1057);
+    });
+    EXPECT_EQ(rom().read(0x68895, 5), (bytes_t{0x06, 0x45, 0x03, 0x12, 0x12}));
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "treasure_window.h"
+#include "world/map_editor_model.h"
+#include "world/map_graph_dlg.h"
 
 namespace {
 
@@ -56,6 +58,25 @@ TEST_F(HideProductDlgTest, ListsAddsEditsAndDeletesPlaces) {
     EXPECT_EQ(slot(1), (bytes_t{9, 10, 11, 12, 0x07}));
     EXPECT_EQ(slot(2), (bytes_t{0, 0, 0, 0, 0x21}));
     EXPECT_EQ(slot(3), bytes_t(5, 0xFF));
+}
+
+TEST_F(HideProductDlgTest, ShowingThePlacesMarksEachOnEveryMapAndWritesNothing) {
+    ui.on_dialog(MapGraphDlg::IDD, [](dialog& d) {
+        auto& m = static_cast<MapGraphDlg&>(d).model();
+        EXPECT_EQ(m.current_map, 0);
+        ASSERT_EQ(m.markers.size(), 3u);
+        EXPECT_EQ(m.markers[2].map, 255);
+        EXPECT_EQ(m.markers[1].label, "90");
+        EXPECT_EQ(m.markers[2].coord, (nes::map_coord_t{12, 11, 10, 9}));
+        d.EndDialog(framework::IDOK);
+    });
+    const auto before = rom().data;
+    run(command, templ, [](dialog& d) {
+        d.click(1059);
+        EXPECT_EQ(report(d)->row_count(), 3);
+        d.click(framework::IDOK);
+    });
+    EXPECT_TRUE(rom().data == before);
 }
 
 TEST_F(HideProductDlgTest, AFullTableAddsNothing) {
