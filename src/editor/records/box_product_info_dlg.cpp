@@ -35,6 +35,14 @@ BoxProductInfoDlg::BoxProductInfoDlg(const treasure_map_t& map, std::uint8_t pre
     on_clicked(IDC_PICK, [this] { OnBnClickedPick(); });
 }
 
+std::optional<nes::goods_place_t> BoxProductInfoDlg::edit(const treasure_map_t& map, std::uint8_t preset_map,
+                                                          const nes::goods_place_t& place, QWidget* parent) {
+    BoxProductInfoDlg info(map, preset_map, parent);
+    info.place = place;
+    if (info.DoModal() != IDOK) return std::nullopt;
+    return info.place;
+}
+
 bool BoxProductInfoDlg::OnInitDialog() {
     dialog::OnInitDialog();
     auto* items = item<framework::code_combo>(IDC_ITEM);

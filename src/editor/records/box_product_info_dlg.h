@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "framework/dialog.h"
 #include "records/goods_names.h"
@@ -15,6 +16,10 @@ public:
     // Builds the item table from the image; throws nes::image_error when the
     // image is too short for it.
     BoxProductInfoDlg(const treasure_map_t& map, std::uint8_t preset_map, QWidget* parent = nullptr);
+
+    // Runs the editor on `place`; the edited place after OK, else nothing.
+    static std::optional<nes::goods_place_t> edit(const treasure_map_t& map, std::uint8_t preset_map,
+                                                  const nes::goods_place_t& place, QWidget* parent);
 
     bool OnInitDialog() override;
     void OnOK() override;

@@ -140,9 +140,9 @@ void BoxProductsDlg::OnBnClickedAdd() {
         framework::ui().message(this, QString::fromUtf8(res::too_many_chests));
         return;
     }
-    BoxProductInfoDlg info(map_, static_cast<std::uint8_t>(map), this);
-    if (info.DoModal() != IDOK) return;
-    table_.chests[static_cast<std::uint8_t>(map)].push_back(info.place);
+    auto place = BoxProductInfoDlg::edit(map_, static_cast<std::uint8_t>(map), {}, this);
+    if (!place) return;
+    table_.chests[static_cast<std::uint8_t>(map)].push_back(*place);
     changed_ = true;
     list_chests();
 }
@@ -152,10 +152,9 @@ void BoxProductsDlg::edit(int index) {
     if (map < 0) return;
     auto& chests = table_.chests[static_cast<std::uint8_t>(map)];
     if (index < 0 || static_cast<std::size_t>(index) >= chests.size()) return;
-    BoxProductInfoDlg info(map_, static_cast<std::uint8_t>(map), this);
-    info.place = chests[static_cast<std::size_t>(index)];
-    if (info.DoModal() != IDOK) return;
-    chests[static_cast<std::size_t>(index)] = info.place;
+    auto place = BoxProductInfoDlg::edit(map_, static_cast<std::uint8_t>(map), chests[static_cast<std::size_t>(index)], this);
+    if (!place) return;
+    chests[static_cast<std::size_t>(index)] = *place;
     changed_ = true;
     list_chests();
 }

@@ -21,6 +21,8 @@ public:
     BoxProductsDlg(const treasure_map_t& map, QWidget* parent = nullptr);
 
     bool OnInitDialog() override;
+    // Enter presses the default button, "应用".
+    void OnOK() override { OnBnClickedApply(); }
 
     const nes::box_goods_table_t& table() const { return table_; }
 

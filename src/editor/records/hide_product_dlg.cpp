@@ -67,18 +67,18 @@ void HideProductDlg::refill() {
 
 void HideProductDlg::OnBnClickedAdd() {
     if (table_.full()) return;
-    BoxProductInfoDlg info(map_, preset_map, this);
-    if (info.DoModal() != IDOK) return;
-    table_.entries.push_back(info.place);
+    auto place = BoxProductInfoDlg::edit(map_, preset_map, {}, this);
+    if (!place) return;
+    table_.entries.push_back(*place);
     refill();
 }
 
 void HideProductDlg::edit(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= table_.entries.size()) return;
-    BoxProductInfoDlg info(map_, preset_map, this);
-    info.place = table_.entries[static_cast<std::size_t>(index)];
-    if (info.DoModal() != IDOK) return;
-    table_.entries[static_cast<std::size_t>(index)] = info.place;
+    auto& entry = table_.entries[static_cast<std::size_t>(index)];
+    auto place = BoxProductInfoDlg::edit(map_, preset_map, entry, this);
+    if (!place) return;
+    entry = *place;
     refill();
 }
 
