@@ -12,6 +12,7 @@
 #include "mainwnd/model_openers.h"
 #include "mainwnd/npc_openers.h"
 #include "mainwnd/stratagem_openers.h"
+#include "mainwnd/treasure_openers.h"
 #include "mainwnd/zorvan_dlg.h"
 #include "text/extend_dlg.h"
 #include "text/font_default_dlg.h"
@@ -87,10 +88,10 @@ const std::vector<main_command_t>& main_commands() {
         {32785},
         {32790},
         // 宝物
-        {32824},
-        {32825},
-        {32787},
-        {32870},
+        {32824, true, nullptr, open_hide_product},
+        {32825, true, nullptr, open_box_products},
+        {32787, true, nullptr, open_treasure_ratio},
+        {32870, true, nullptr, open_drop_treasure},
         // 其他
         {32818},
         {32819},

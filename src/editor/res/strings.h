@@ -41,6 +41,9 @@ inline constexpr const char* plot_names_do_not_fit = "计策名称空间不足�
 // A new character whose glyph the chosen font cannot draw ("%1" is the
 // character): the name is refused rather than given a blank glyph.
 inline constexpr const char* new_char_no_glyph = "新汉字“%1”无法生成字模，请先在 字库->默认字体 中选择可用的字库或字体";
+// The chest records share one region of the image; no chest may be added,
+// nor saved, past the number it holds.
+inline constexpr const char* too_many_chests = "最多只能设置281个宝箱";
 
 // No room is left for another NPC record: the add is refused.
 inline constexpr const char* npc_no_free_slot = "剩余NPC个数不足，不能添加";

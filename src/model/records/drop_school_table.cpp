@@ -1,0 +1,36 @@
+#include "records/drop_school_table.h"
+
+#include <algorithm>
+
+#include "core/rom.h"
+
+namespace nes {
+
+void drop_school_table_t::require() const {
+    rom->require(schools_at, school_count * items_per_school, "drop schools");
+}
+
+drop_school_table_t::drop_school_table_t(rom_t& image) : rom(&image) {
+    require();
+    schools.resize(school_count);
+    for (std::size_t i = 0; i < school_count; ++i) {
+        const auto bytes = rom->span(schools_at + i * items_per_school, items_per_school);
+        std::copy(bytes.begin(), bytes.end(), schools[i].begin());
+    }
+}
+
+void drop_school_table_t::save() {
+    require();
+    for (std::size_t i = 0; i < school_count; ++i) rom->write(schools_at + i * items_per_school, schools[i]);
+}
+
+std::array<std::uint8_t, 6> read_drop_rates(const rom_t& rom) {
+    std::array<std::uint8_t, 6> rates{};
+    const auto bytes = rom.span(drop_rates_at, rates.size());
+    std::copy(bytes.begin(), bytes.end(), rates.begin());
+    return rates;
+}
+
+void write_drop_rates(rom_t& rom, const std::array<std::uint8_t, 6>& rates) { rom.write(drop_rates_at, rates); }
+
+} // namespace nes
