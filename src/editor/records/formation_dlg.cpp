@@ -64,6 +64,7 @@ FormationDlg::FormationDlg(nes::rom_t& image, attack_counts_t* counts, nes::text
         grid->addWidget(new QLabel(QString::fromUtf8(rows[j])), r, 0);
         for (auto [ids, moved, c] : {std::tuple{&initial_ids, &initial_moved_, 1}, std::tuple{&attack_ids, &attack_moved_, 2}}) {
             auto* s = add_slider((*ids)[u], position_min, position_max);
+            s->setMinimumWidth(120);
             grid->addWidget(s, r, c);
             connect(s, &QSlider::valueChanged, this, [this, moved, u] {
                 if (!filling_) (*moved)[u] = true;
