@@ -1,22 +1,13 @@
 #include "mainwnd/troop_openers.h"
 
 #include "document/document.h"
+#include "mainwnd/image_dialog.h"
 #include "mainwnd/zorvan_dlg.h"
 #include "records/exprience_dlg.h"
 #include "records/soldier_dynamic_dlg.h"
 #include "records/soldier_fixed_dlg.h"
 #include "records/soldier_float_dlg.h"
 #include "records/soldier_slot_dlg.h"
-
-namespace {
-
-template <class Dlg>
-void run_on_image(CZorvanDlg& window) {
-    Dlg dlg(*window.document().rom, &window);
-    dlg.DoModal();
-}
-
-} // namespace
 
 void open_soldier_fixed(CZorvanDlg& window) { run_on_image<SoldierFixedDlg>(window); }
 void open_soldier_float(CZorvanDlg& window) { run_on_image<SoldierFloatDlg>(window); }
