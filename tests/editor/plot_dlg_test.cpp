@@ -11,6 +11,7 @@
 #include "records/plot_dlg.h"
 #include "records/plot_table.h"
 #include "res/strings.h"
+#include "plot_window.h"
 #include "scripted_services.h"
 #include "support/char_tables.h"
 #include "support/hero_records.h"
@@ -26,40 +27,7 @@ using bytes_t = std::vector<std::uint8_t>;
 using framework::IDCANCEL;
 using framework::IDOK;
 
-// A plain image with generals and stratagems: 1 is 张飞, 2 is 曹操; 7 has a
-// type and an our-side target that no name covers.
-struct PlotListTest : ::testing::Test {
-    zt::temp_dir dir;
-    std::filesystem::path path = dir / "game.nes";
-    bytes_t bytes;
-    std::unique_ptr<CZorvanDlg> w;
-
-    void open(const std::function<void(zt::plot_table_plan&)>& tweak_plan = {},
-              const std::function<void(zt::image_builder&)>& tweak = {}, bool vexal = false) {
-        zt::write_char_tables(dir / "config");
-        zt::image_builder b = vexal ? zt::vexal_image(0) : zt::plain_image(0);
-        zt::plant_hero_table(b);
-        zt::plot_table_plan plan;
-        plan.names[1] = {0xB0, 0x10, 0x11};
-        plan.names[2] = {0xB0, 0x17, 0x18};
-        if (tweak_plan) tweak_plan(plan);
-        zt::plant_plot_table(b, plan);
-        b.poke(zt::plot_type + 7, {0x09}).poke(zt::plot_our_target + 7, {0x05});
-        if (tweak) tweak(b);
-        b.write(path);
-        w = std::make_unique<CZorvanDlg>(nullptr, dir / "config");
-        w->init_for_test();
-        zt::scripted_services* ui = dynamic_cast<zt::scripted_services*>(&framework::ui());
-        if (vexal && ui) ui->answer_yes_no(framework::IDYES, "是否为Vexal系列");
-        ASSERT_TRUE(w->open_image(QString::fromStdString(path.string())));
-        bytes = w->document().rom->data;  // the generals fill may install its routine
-        w->item<QTabBar>(CZorvanDlg::IDC_TAB)->setCurrentIndex(4);
-    }
-    framework::report_list* list() const { return w->list(4); }
-    const nes::rom_t& rom() const { return *w->document().rom; }
-    nes::plot_t& record(int n) const { return (*w->document().plots)[static_cast<std::size_t>(n)]; }
-    void double_click(int n) { emit list()->row_double_clicked(n); }
-};
+using PlotListTest = zt::plot_window;
 
 TEST_F(PlotListTest, TabFillsOneRowPerStratagem) {
     zt::scripted_services ui;
@@ -216,15 +184,15 @@ TEST_F(PlotListTest, ANameThatNoLongerFitsIsRefusedInTheDialog) {
     EXPECT_NE(was.level, 9);
 }
 
-TEST_F(PlotListTest, OnlyFormationSlotsAreKeptFromTheStratagemEditor) {
+TEST_F(PlotListTest, OnlyTypeFourRecordsOfTheFormationSlotsOpenTheFormationEditor) {
     zt::scripted_services ui;
-    open({}, [](zt::image_builder& b) { b.poke(zt::plot_type + 5, {0x04}); });
-    ui.on_dialog(PlotDlg::template_number, [](framework::dialog& d) { d.EndDialog(IDCANCEL); });
-    double_click(5);
-    EXPECT_EQ(ui.dialogs_run(), (std::vector<int>{PlotDlg::template_number}));
-    double_click(21);
-    double_click(30);
-    EXPECT_EQ(ui.dialogs_run().size(), 1u);
+    open({}, [](zt::image_builder& b) { b.poke(zt::plot_type + 5, {0x04}).poke(zt::plot_type + 22, {0x03}); });
+    for (int n : {5, 22, 21, 30}) {
+        ui.on_dialog(n >= 21 && n != 22 ? 160 : PlotDlg::template_number,
+                     [](framework::dialog& d) { d.EndDialog(IDCANCEL); });
+        double_click(n);
+    }
+    EXPECT_EQ(ui.dialogs_run(), (std::vector<int>{PlotDlg::template_number, PlotDlg::template_number, 160, 160}));
     EXPECT_EQ(rom().data, bytes);
 }
 

@@ -3,6 +3,7 @@
 #include "core/rom.h"
 #include "document/document.h"
 #include "framework/services.h"
+#include "mainwnd/image_dialog.h"
 #include "mainwnd/list_text.h"
 #include "mainwnd/zorvan_dlg.h"
 #include "records/adviser_patch.h"
@@ -11,16 +12,6 @@
 #include "records/fight_rate_dlg.h"
 #include "records/other_dlg.h"
 #include "res/strings.h"
-
-namespace {
-
-template <class Dlg>
-void run_on_image(CZorvanDlg& window) {
-    Dlg dlg(*window.document().rom, &window);
-    dlg.DoModal();
-}
-
-} // namespace
 
 void open_attach_rate(CZorvanDlg& window) { run_on_image<AttachRateDlg>(window); }
 void open_fight_rate(CZorvanDlg& window) { run_on_image<FightRateDlg>(window); }

@@ -13,6 +13,7 @@
 #include "mainwnd/npc_openers.h"
 #include "mainwnd/stratagem_openers.h"
 #include "mainwnd/treasure_openers.h"
+#include "mainwnd/troop_openers.h"
 #include "mainwnd/zorvan_dlg.h"
 #include "text/extend_dlg.h"
 #include "text/font_default_dlg.h"
@@ -73,13 +74,13 @@ const std::vector<main_command_t>& main_commands() {
         {32871, true, nullptr, open_plot_cliques},
         {32888, true, nullptr, open_other_plots},
         // 战斗
-        {32869},
-        {32876},
-        {32880},
-        {32872},
+        {32869, true, nullptr, open_soldier_dynamic},
+        {32876, true, nullptr, open_soldier_fixed},
+        {32880, true, nullptr, open_soldier_float},
+        {32872, true, nullptr, open_exprience},
         {32783, true, nullptr, open_attach_rate},
         {32882, true, nullptr, open_fight_rate},
-        {32877},
+        {32877, true, nullptr, open_soldier_slot},
         {32881, true, not_vexal_set},
         {32883, true, nullptr, open_fight_other},
         // 商店

@@ -1,8 +1,14 @@
 #include "mainwnd/zorvan_dlg.h"
 
+#include <optional>
+
 #include "core/name_tables.h"
+#include "core/rom.h"
+#include "document/document.h"
 #include "framework/report_list.h"
 #include "mainwnd/list_text.h"
+#include "records/formation_dlg.h"
+#include "records/formation_table.h"
 #include "records/plot_dlg.h"
 #include "records/plot_table.h"
 
@@ -24,6 +30,33 @@ QStringList plot_cells(const nes::text_codec_t& codec, const nes::plot_t& p) {
             p.always_success ? QStringLiteral("*") : QString()};
 }
 
+int open_plot(document_t& doc, QWidget* window, nes::glyph_font_t& font, nes::plot_t& record, const PlotDlg::name_fit_check& names_fit) {
+    PlotDlg dlg(*doc.text_codec, font, record, names_fit, window);
+    const int result = dlg.DoModal();
+    // New characters keep their codes whatever the dialog ended with, so
+    // their glyphs must reach the image too.
+    if (dlg.drew_glyphs()) nes::glyph_font_t::save(*doc.rom, font, font.layout);
+    return result;
+}
+
+int open_formation(document_t& doc, QWidget* window, nes::rom_t& image, nes::glyph_font_t& font, nes::plot_t& record,
+                   const PlotDlg::name_fit_check& names_fit) {
+    const int f = nes::formation_table_t::formation_of(record.index).value();
+    // The attack counts exist on a Vexal edition only: the physical count of
+    // formation f at 0x806E0 + f, the stratagem count at 0x806C0 + f.
+    constexpr std::size_t physical_at = 0x806E0, stratagem_at = 0x806C0;
+    std::optional<FormationDlg::attack_counts_t> counts;
+    if (image.is_vexal()) counts.emplace(image.byte(physical_at + f), image.byte(stratagem_at + f));
+    FormationDlg dlg(image, counts ? &*counts : nullptr, *doc.text_codec, font, record.index, record, names_fit, window);
+    const int result = dlg.DoModal();
+    if (dlg.drew_glyphs()) nes::glyph_font_t::save(image, font, font.layout);
+    if (result == framework::IDOK && counts) {
+        image.set_byte(physical_at + f, counts->first);
+        image.set_byte(stratagem_at + f, counts->second);
+    }
+    return result;
+}
+
 } // namespace
 
 void CZorvanDlg::FillPlotList() {
@@ -43,19 +76,15 @@ void CZorvanDlg::OnNMDblclkPlotList(int key) {
     nes::plot_table_t& table = *document_->plots;
     if (key < 0 || static_cast<std::size_t>(key) >= table.size()) return;
     nes::plot_t& record = table[static_cast<std::size_t>(key)];
-    // The formations have an editor of their own, which is not part of the
-    // program yet: their rows open nothing.
-    if (record.is_formation()) return;
 
     nes::rom_t& image = *document_->rom;
     nes::glyph_font_t& font = *document_->talk_font;
     const auto n = static_cast<std::uint8_t>(key);
-    PlotDlg dlg(*document_->text_codec, font, record,
-                [&table, n](const nes::game_text_t& name) { return table.name_fits(n, name); }, this);
-    const int result = dlg.DoModal();
-    // New characters keep their codes whatever the dialog ended with, so
-    // their glyphs must reach the image too.
-    if (dlg.drew_glyphs()) nes::glyph_font_t::save(image, font, font.layout);
+    auto names_fit = [&table, n](const nes::game_text_t& name) { return table.name_fits(n, name); };
+    // Formations have an editor of their own; every other row, a type-4
+    // record outside 21-30 included, opens the stratagem editor.
+    const int result = record.is_formation() ? open_formation(*document_, this, image, font, record, names_fit)
+                                             : open_plot(*document_, this, font, record, names_fit);
     if (result != framework::IDOK) return;
     table.save();
     // The save reads the attributes back; a byte shared with another

@@ -1,0 +1,20 @@
+#pragma once
+#include <memory>
+
+#include "records/float_soldier_table.h"
+#include "records/soldier_value_dlg.h"
+
+namespace nes {
+class rom_t;
+}
+
+// The 13 floating troop strengths (16-bit, or 24-bit on a Vexal edition).
+class SoldierFloatDlg : public SoldierValueDlg {
+public:
+    // Reads the table; throws nes::image_error, before anything is shown,
+    // when the image is too short for it.
+    explicit SoldierFloatDlg(nes::rom_t& image, QWidget* parent = nullptr);
+
+private:
+    std::unique_ptr<nes::float_soldier_table_t> table_;
+};
