@@ -419,6 +419,7 @@ struct cell_record : nes::history_operate_base_t {
     std::uint8_t old;
     cell_record(std::size_t at_, std::uint8_t old_) : at(at_), old(old_) {}
     void undo(nes::map_layout_t& layout) override { layout.cells[at] = old; }
+    void follow_swap(std::uint16_t, std::uint16_t) override {}
 };
 
 TEST(map_graph_dlg, keys_and_wheel) {
