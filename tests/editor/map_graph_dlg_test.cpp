@@ -419,6 +419,7 @@ struct cell_record : nes::history_operate_base_t {
     std::uint8_t old;
     cell_record(std::size_t at_, std::uint8_t old_) : at(at_), old(old_) {}
     void undo(nes::map_layout_t& layout) override { layout.cells[at] = old; }
+    void follow_swap(std::uint16_t, std::uint16_t) override {}
 };
 
 TEST(map_graph_dlg, keys_and_wheel) {
@@ -528,3 +529,110 @@ TEST(map_graph_dlg, panel_rules) {
 }
 
 } // namespace
+
+namespace {
+
+// The one record the store will hand out: an all-0xFF record of bank 0x19
+// that no block uses.
+constexpr std::uint16_t free_word = 0x1932;
+
+struct block_editor : map_editor {
+    zt::scripted_services& ui;
+    explicit block_editor(zt::scripted_services& s) : ui(s) {
+        layouts.free = {};
+        layouts.free.push(static_cast<std::uint32_t>(nes::big_block_offset(free_word)));
+        choose(map7);
+        tick(info::IDC_EDIT_MAP);
+        top_left();
+    }
+    // Right-clicks the block and picks the command from menu 320.
+    void command(std::size_t block, int id) {
+        ui.answer_menu(id);
+        zt::click_at(client(), at_block(block), Qt::RightButton);
+        settle();
+    }
+    void pick_bank_a_element() {
+        zt::click_at(m().meta_a->item<framework::paint_area>(MapGraphMetaDlg::IDC_GRID), QPoint(40, 70));
+        settle();
+    }
+};
+
+} // namespace
+
+TEST(map_graph_dlg, an_extended_shared_block_is_painted_and_applied) {
+    zt::scripted_services ui;
+    block_editor e(ui);
+    const std::size_t fresh = nes::big_block_offset(free_word);
+    for (std::size_t k = 0; k < nes::big_block_t::size; ++k) ASSERT_EQ(e.built.bytes()[fresh + k], 0xFF);
+
+    zt::click_at(e.client(), e.at_block(5), Qt::LeftButton, Qt::ShiftModifier);
+    ASSERT_EQ(e.m().selection, (std::set<std::uint16_t>{5}));
+    e.command(5, MapGraphDlg::ID_BLOCK_EXTEND);
+    EXPECT_TRUE(e.m().selection.empty());
+    EXPECT_TRUE(e.layouts.free.empty());
+    EXPECT_EQ(e.m().layout.block(5).cell(0, 0), 0xFF);
+
+    e.pick_bank_a_element();
+    ASSERT_EQ(e.m().current_bank, 0);
+    const std::uint8_t element = e.m().current_element;
+    zt::click_at(e.client(), e.at_block(5, 3, 2));
+    EXPECT_TRUE(ui.messages().empty());
+    e.apply();
+    EXPECT_EQ(e.hint(), QStringLiteral("保存成功"));
+
+    bytes_t want = e.built.bytes();
+    want[layout8_words + 10] = free_word & 0xFF;
+    want[layout8_words + 11] = free_word >> 8;
+    want[fresh + 2 * 8 + 3] = element;
+    want[fresh + 64 + 2] = 0xEF;
+    EXPECT_EQ(e.rom.data, want);
+
+    // No record left: the message, and the selection stays for another try.
+    zt::click_at(e.client(), e.at_block(4), Qt::LeftButton, Qt::ShiftModifier);
+    ui.expect_message(QStringLiteral("没有足够地址空间，不能再扩展"));
+    e.command(4, MapGraphDlg::ID_BLOCK_EXTEND);
+    EXPECT_EQ(e.m().selection, (std::set<std::uint16_t>{4}));
+}
+
+TEST(map_graph_dlg, blocks_are_copied_pasted_swapped_and_undone) {
+    zt::scripted_services ui;
+    block_editor e(ui);
+    const nes::map_layout_t before = e.m().layout;
+
+    // Paint twice; CTRL+Z takes back the second, "撤销" the first.
+    e.pick_bank_a_element();
+    zt::click_at(e.client(), e.at_block(1, 0, 0));
+    const nes::big_block_t once = e.m().layout.block(1);
+    zt::click_at(e.client(), e.at_block(1, 1, 0));
+    zt::key(e.client(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(e.m().layout.block(1), once);
+    e.panel().click(info::IDC_UNDO);
+    settle();
+    EXPECT_EQ(e.m().layout.block(1), before.block(1));
+
+    // Copy block 0 onto block 1; onto shared block 4 it is refused.
+    e.command(0, MapGraphDlg::ID_BLOCK_COPY);
+    e.command(1, MapGraphDlg::ID_BLOCK_PASTE);
+    EXPECT_EQ(e.m().layout.block(1), before.block(0));
+    ui.expect_message(QStringLiteral("此处地图块是共用部分，请先扩展后再修改"));
+    e.command(4, MapGraphDlg::ID_BLOCK_PASTE);
+    EXPECT_EQ(e.m().layout.block(4), before.block(4));
+
+    // Swap blocks 1 and 2; the undo of the paste follows the pasted content to block 2.
+    zt::click_at(e.client(), e.at_block(1), Qt::LeftButton, Qt::ShiftModifier);
+    zt::click_at(e.client(), e.at_block(2), Qt::LeftButton, Qt::ShiftModifier);
+    e.command(2, MapGraphDlg::ID_BLOCK_SWAP);
+    EXPECT_EQ(e.m().layout.words[1], before.words[2]);
+    EXPECT_EQ(e.m().layout.block(1), before.block(2));
+    zt::key(e.client(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(e.m().layout.block(2), before.block(1));
+    EXPECT_EQ(e.m().layout.block(1), before.block(2));
+    EXPECT_TRUE(e.m().history.empty());
+
+    // Applied, only the two words changed places.
+    e.apply();
+    bytes_t want = e.built.bytes();
+    std::swap(want[layout8_words + 2], want[layout8_words + 4]);
+    std::swap(want[layout8_words + 3], want[layout8_words + 5]);
+    EXPECT_EQ(e.rom.data, want);
+}

@@ -2,6 +2,7 @@
 
 #include "world/map_graph_info_dlg.h"
 #include "world/map_graph_meta_dlg.h"
+#include "world/map_block_operations.h"
 #include "world/map_graph_palette_dlg.h"
 #include "world/map_layouts.h"
 #include "world/map_view_geometry.h"
@@ -42,13 +43,7 @@ bool map_editor_model_t::layout_changed() const {
     return layout.words != stored.words || layout.cells != stored.cells || layout.masks != stored.masks;
 }
 
-bool map_editor_model_t::undo() {
-    if (history.empty()) return false;
-    auto record = history.back();
-    history.pop_back();
-    record->undo(layout);
-    return true;
-}
+bool map_editor_model_t::undo() { return nes::undo_newest(layout, history); }
 
 std::unique_ptr<map_editor_model_t> make_map_editor_model(nes::rom_t& image, nes::text_codec_t& codec,
                                                           nes::talk_texts_t* talks, nes::glyph_font_t& talk_font,

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "world/big_block.h"
 #include "world/history_operate_base.h"
 #include "world/map_coord.h"
 #include "world/map_graphics.h"
@@ -74,7 +75,7 @@ struct map_editor_model_t {
     bool drawable = false;
 
     std::set<std::uint16_t> selection;
-    std::deque<std::shared_ptr<nes::history_operate_base_t>> history;
+    nes::map_history_t history;
     // Jump navigation: {map id, big-block number} to come back to.
     std::vector<std::pair<std::uint8_t, std::uint16_t>> back;
 
@@ -87,8 +88,8 @@ struct map_editor_model_t {
     std::optional<map_npc_ref_t> dragged_npc;
     QPoint last_right_click;
 
-    std::array<std::uint8_t, 64> clipboard_cells{};
-    std::array<std::uint8_t, 8> clipboard_masks{};
+    // One big block's 64 cells and 8 masks, for "粘贴".
+    nes::big_block_t clipboard;
 
     nes::map_coord_t picked_coord;
     std::vector<map_marker_t> markers;

@@ -8,6 +8,7 @@
 #include "framework/cursors.h"
 #include "framework/number_text.h"
 #include "res/strings.h"
+#include "world/map_block_operations.h"
 #include "world/map_editor_model.h"
 #include "world/map_graph_info_dlg.h"
 #include "world/map_graph_meta_dlg.h"
@@ -24,6 +25,7 @@ using framework::ui;
 namespace {
 
 const char* shared_block = "此处地图块是共用部分，请先扩展后再修改";
+const char* no_free_record = "没有足够地址空间，不能再扩展";
 
 QString coord_text(const nes::map_coord_t& c) { return framework::format_coord({c.block_x, c.cell_x, c.block_y, c.cell_y}); }
 
@@ -46,6 +48,10 @@ MapGraphDlg::MapGraphDlg(QWidget* parent, std::unique_ptr<map_editor_model_t> mo
     on_command(ID_ADD_NPC, [this] { object_command(ID_ADD_NPC); });
     on_command(ID_ADD_JUMP_1, [this] { object_command(ID_ADD_JUMP_1); });
     on_command(ID_ADD_JUMP_2, [this] { object_command(ID_ADD_JUMP_2); });
+    on_command(ID_BLOCK_EXTEND, [this] { OnBlockExtend(); });
+    on_command(ID_BLOCK_SWAP, [this] { OnBlockSwap(); });
+    on_command(ID_BLOCK_COPY, [this] { OnBlockCopy(); });
+    on_command(ID_BLOCK_PASTE, [this] { OnBlockPaste(); });
     // Ctrl+Z undoes wherever the focus is, the side windows included.
     add_shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { UM_MAP_UNDO(); });
 }
@@ -133,8 +139,7 @@ void MapGraphDlg::UM_MAP_LOAD(std::uint8_t map_id) {
     give_pictures(pictures, chip_bank, group, map_id, palette.colors);
 
     m.selection.clear();
-    m.clipboard_cells.fill(0);
-    m.clipboard_masks.fill(0);
+    m.clipboard = {};
     m.history.clear();
     if (m.palette_window) m.palette_window->show_colors(m.palettes->get_palette_group(map_id, 0));
 
@@ -305,16 +310,11 @@ void MapGraphDlg::OnLButtonDown(QPoint p, bool shift, bool ctrl) {
 void MapGraphDlg::paint_cell(QPoint p) {
     map_editor_model_t& m = *model_;
     if (!m.inside_layout(p)) return;
-    const std::uint16_t block = m.get_block_index(p);
-    if (m.layout.is_shared(block)) {
-        ui().message(this, QString::fromUtf8(shared_block));
-        return;
-    }
     const nes::element_cell_t cell = nes::element_cell(p.x(), p.y());
-    m.layout.cells[static_cast<std::size_t>(block) * 64 + static_cast<std::size_t>(cell.index())] = m.current_element;
-    m.layout.set_bank_bit(block, static_cast<std::uint8_t>(cell.column), static_cast<std::uint8_t>(cell.row),
-                          m.current_bank == 1);
-    redraw();
+    const auto result = nes::paint_block_cell(m.layout, m.history, m.get_block_index(p), cell.column, cell.row,
+                                              m.current_element, m.current_bank == 1);
+    if (result == nes::map_edit_result::shared) ui().message(this, QString::fromUtf8(shared_block));
+    else redraw();
 }
 
 void MapGraphDlg::pick_element(QPoint p) {
@@ -431,15 +431,42 @@ void MapGraphDlg::OnRButtonDown(QPoint p, QPoint global) {
         std::set<int> disabled;
         if (m.selection.empty()) disabled.insert(ID_BLOCK_EXTEND);
         if (m.selection.size() != 2) disabled.insert(ID_BLOCK_SWAP);
-        bool clipboard_empty = true;
-        for (auto c : m.clipboard_cells) clipboard_empty = clipboard_empty && c == 0;
-        if (clipboard_empty) disabled.insert(ID_BLOCK_PASTE);
+        if (!nes::can_paste(m.clipboard)) disabled.insert(ID_BLOCK_PASTE);
         context_menu({{QStringLiteral("扩展"), ID_BLOCK_EXTEND},
                       {QStringLiteral("交换"), ID_BLOCK_SWAP},
                       {QStringLiteral("复制"), ID_BLOCK_COPY},
                       {QStringLiteral("粘贴"), ID_BLOCK_PASTE}},
                      global, disabled);
     }
+}
+
+// ---------------------------------------------------------------- menu 320
+
+void MapGraphDlg::OnBlockExtend() {
+    map_editor_model_t& m = *model_;
+    const auto result = nes::extend_blocks(*m.image, m.layout, m.layouts->free, m.history, m.selection);
+    redraw();
+    if (result == nes::map_edit_result::no_free_record) ui().message(this, QString::fromUtf8(no_free_record));
+}
+
+void MapGraphDlg::OnBlockSwap() {
+    map_editor_model_t& m = *model_;
+    nes::swap_blocks(m.layout, m.history, m.selection);
+    redraw();
+}
+
+void MapGraphDlg::OnBlockCopy() {
+    map_editor_model_t& m = *model_;
+    if (!m.inside_layout(m.last_right_click)) return;
+    nes::copy_block(m.layout, m.get_block_index(m.last_right_click), m.clipboard);
+}
+
+void MapGraphDlg::OnBlockPaste() {
+    map_editor_model_t& m = *model_;
+    if (!m.inside_layout(m.last_right_click)) return;
+    const auto result = nes::paste_block(m.layout, m.history, m.get_block_index(m.last_right_click), m.clipboard);
+    if (result == nes::map_edit_result::shared) ui().message(this, QString::fromUtf8(shared_block));
+    else if (result == nes::map_edit_result::done) redraw();
 }
 
 void MapGraphDlg::object_command(int id) {

@@ -77,6 +77,10 @@ private:
     void give_pictures(const nes::element_images_t& pictures, std::uint8_t chip_bank, std::uint8_t group,
                        std::uint8_t palette_set, const std::array<nes::colorref, 16>& colors);
     void object_command(int id);
+    void OnBlockExtend();
+    void OnBlockSwap();
+    void OnBlockCopy();
+    void OnBlockPaste();
     void jump_navigation(QPoint p);
     void redraw();
 

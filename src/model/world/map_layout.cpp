@@ -84,8 +84,7 @@ void map_layout_t::reload_block(const rom_t& image, std::size_t block_number) {
     big_block_t record;
     bool fits = record_fits(image, words[block_number]);
     if (fits) record = big_block_t::read(image, offsets[block_number]);
-    std::copy(record.cells.begin(), record.cells.end(), cells.begin() + static_cast<std::ptrdiff_t>(block_number * 64));
-    std::copy(record.masks.begin(), record.masks.end(), masks.begin() + static_cast<std::ptrdiff_t>(block_number * 8));
+    set_block(block_number, record);
     readable[block_number] = fits;
 }
 
@@ -101,6 +100,12 @@ big_block_t map_layout_t::block(std::size_t n) const {
     std::copy_n(cells.begin() + static_cast<std::ptrdiff_t>(n * 64), 64, record.cells.begin());
     std::copy_n(masks.begin() + static_cast<std::ptrdiff_t>(n * 8), 8, record.masks.begin());
     return record;
+}
+
+void map_layout_t::set_block(std::size_t n, const big_block_t& content) {
+    if (n >= size()) return;
+    std::copy(content.cells.begin(), content.cells.end(), cells.begin() + static_cast<std::ptrdiff_t>(n * 64));
+    std::copy(content.masks.begin(), content.masks.end(), masks.begin() + static_cast<std::ptrdiff_t>(n * 8));
 }
 
 } // namespace nes

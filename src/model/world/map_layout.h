@@ -49,6 +49,8 @@ public:
 
     // The block's record as held in memory.
     big_block_t block(std::size_t n) const;
+    // Replaces the block's cells and masks in memory; nothing out of range.
+    void set_block(std::size_t n, const big_block_t& content);
     // Whether the block's record lies inside its bank and the image, so that
     // `save` writes it.
     bool is_readable(std::size_t n) const { return n < readable.size() && readable[n]; }
