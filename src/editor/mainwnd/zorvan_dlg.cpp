@@ -291,9 +291,10 @@ std::vector<std::string> CZorvanDlg::general_names() const {
     return names;
 }
 
-QStringList CZorvanDlg::general_row(std::uint8_t g) const {
+QStringList CZorvanDlg::general_row(std::uint8_t g, const nes::critical_hero_list_t& critical) const {
     const nes::hero_t& hero = (*document_->heroes)[g];
     QString name = game_text(*document_->text_codec, hero.name);
+    if (critical.contains(g)) name += QLatin1Char('*');
     return {QString::asprintf("%02X", g),
             name,
             QString::number(hero.force),
@@ -310,7 +311,9 @@ void CZorvanDlg::FillGeneralList() {
     if (!document_->heroes) return;
     // The critical-hit mark and the portrait thumbnails join the rows here
     // once their tables are part of the program.
-    for (const auto& [g, hero] : *document_->heroes) list->add_row(g, general_row(g));
+    // Reading the list installs its routine into a plain image that lacks it.
+    const nes::critical_hero_list_t critical(*document_->rom);
+    for (const auto& [g, hero] : *document_->heroes) list->add_row(g, general_row(g, critical));
 }
 
 QImage CZorvanDlg::MakeThumbnail(const std::vector<std::uint8_t>& pixels, const QColor (&colors)[4]) {
