@@ -170,6 +170,7 @@ TEST(CgCartoonCommand, EveryOpeningStartsFromTheImage) {
     zt::write_char_tables(dir / "config");
     zt::image_builder b = zt::cg_image();
     zt::plant_hero_table(b, zt::hero_table_plan{});
+    zt::plant_critical_routine(b);
     b.write(dir / "game.nes");
     const QString picture = write_import(dir, 16, 8);
 

@@ -16,6 +16,7 @@
 #include "mainwnd/zorvan_dlg.h"
 #include "scripted_services.h"
 #include "support/char_tables.h"
+#include "support/hero_records.h"
 #include "support/image_builder.h"
 #include "test_input.h"
 #include "text/font_fight_dlg.h"
@@ -327,7 +328,9 @@ TEST_F(FontEditorDlgTest, GridPaintsInkedPixelsAndTheRedSelection) {
 TEST(FontCommands, BothMenuCommandsOpenTheirEditorOnAnImage) {
     zt::temp_dir dir;
     zt::write_char_tables(dir / "config");
-    seeded(false).write(dir / "game.nes");
+    auto image = seeded(false);
+    zt::plant_critical_routine(image);
+    image.write(dir / "game.nes");
     zt::scoped_fake_glyph_source fake(dir.path());
     {
         zt::scripted_services ui;

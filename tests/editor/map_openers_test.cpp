@@ -23,6 +23,7 @@ TEST(map_openers, map_settings_open_the_free_editor_and_nothing_without_an_image
 
     zt::image_builder b = zt::plain_image();
     zt::plant_hero_table(b, zt::hero_table_plan{});
+    zt::plant_critical_routine(b);
     b.write(dir / "game.nes");
     ASSERT_TRUE(w.open_image(QString::fromStdString((dir / "game.nes").string())));
     bool ran = false;

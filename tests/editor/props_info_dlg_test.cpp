@@ -64,6 +64,7 @@ struct props_info_fixture : ::testing::Test {
     zt::image_builder build(bool vexal, const zt::goods_table_plan& plan) {
         zt::image_builder b = vexal ? zt::vexal_image() : zt::plain_image();
         zt::plant_hero_table(b);
+        if (!vexal) zt::plant_critical_routine(b);
         zt::plant_goods_table(b, plan);
         b.poke(zt::goods_records_end, {0xA5});
         b.poke(zt::goods_kind_base + odd_kind_item, {0x83});

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabBar>
+#include <algorithm>
 
 #include "core/master_palette.h"
 #include "framework/colors.h"
@@ -11,6 +12,7 @@
 #include "mainwnd/main_commands.h"
 #include "mainwnd/main_menu.h"
 #include "mainwnd/zorvan_dlg.h"
+#include "records/critical_hero_list.h"
 #include "scripted_services.h"
 #include "support/char_tables.h"
 #include "support/goods_records.h"
@@ -70,6 +72,44 @@ TEST_F(main_window_fixture, OpensAnImageAndFillsTheGeneralsList) {
     const nes::hero_t& g1 = (*w->document().heroes)[1];
     EXPECT_EQ(generals->cell(1, 2), QString::number(g1.force));
     EXPECT_EQ(generals->cell(1, 5), QString::number(g1.chapter));
+}
+
+TEST_F(main_window_fixture, OpeningAPlainImageInstallsTheCriticalHitRoutine) {
+    zt::scripted_services ui;
+    auto w = open_window();
+    ASSERT_TRUE(w->open_image(q(image)));
+    for (int row = 0; row < 256; ++row) EXPECT_FALSE(w->list(0)->cell(row, 1).endsWith('*')) << row;
+    const auto& data = w->document().rom->data;
+    EXPECT_TRUE(std::equal(nes::critical_hero_list_t::routine.begin(), nes::critical_hero_list_t::routine.end(),
+                           data.begin() + nes::critical_hero_list_t::routine_at));
+    EXPECT_FALSE(w->document().is_unchanged());
+    ui.answer_yes_no(IDNO, "已有修改，是否保存?");
+    w->run_command(ID_FILE_EXIT);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->ended());
+    EXPECT_NE(zt::read_file(image)[nes::critical_hero_list_t::routine_at], 0x21) << "not saved";
+}
+
+TEST_F(main_window_fixture, CriticalHitGeneralsAreMarkedInTheGeneralsList) {
+    zt::scripted_services ui;
+    auto bytes = zt::read_file(image);
+    std::ranges::copy(nes::critical_hero_list_t::routine, bytes.begin() + nes::critical_hero_list_t::routine_at);
+    std::fill_n(bytes.begin() + nes::critical_hero_list_t::plain_slots_at, 15, 0xFF);
+    bytes[nes::critical_hero_list_t::plain_slots_at + 1] = 0x02;
+    bytes[nes::critical_hero_list_t::plain_slots_at + 9] = 0x30;
+    zt::image_builder b(bytes.size());
+    b.bytes() = bytes;
+    b.write(image);
+
+    auto w = open_window();
+    ASSERT_TRUE(w->open_image(q(image)));
+    EXPECT_TRUE(w->document().is_unchanged());
+    for (int row = 0; row < 256; ++row)
+        EXPECT_EQ(w->list(0)->cell(row, 1).endsWith('*'), row == 2 || row == 0x30) << row;
+    EXPECT_EQ(w->list(0)->cell(2, 1), "关羽*");
+    // The search still finds the name without its mark.
+    w->item<QLineEdit>(CZorvanDlg::IDC_SEARCH)->setText("关羽");
+    EXPECT_EQ(w->list(0)->selected_key(), 2);
 }
 
 TEST_F(main_window_fixture, AsksForTheExtendedEditionOnlyAboveThePlainSize) {

@@ -1,5 +1,7 @@
 #include "support/hero_records.h"
 
+#include "records/critical_hero_list.h"
+
 namespace zt {
 
 hero_fixed_bytes sample_hero_fixed(int g) {
@@ -48,6 +50,13 @@ std::map<int, std::vector<std::uint8_t>> sample_hero_names() {
         {0x80, {0x40}},
         {0xFF, {0xB1, 0x7F}},
     };
+}
+
+void plant_critical_routine(image_builder& image) {
+    using list = nes::critical_hero_list_t;
+    image.poke(list::routine_at, list::routine);
+    image.poke(list::marker_at, list::marker);
+    image.fill(list::marker_at + list::marker.size(), list::install_bytes - list::marker.size(), list::empty_slot);
 }
 
 } // namespace zt

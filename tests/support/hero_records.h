@@ -48,4 +48,9 @@ planted_hero_table plant_hero_table(image_builder& image, const hero_table_plan&
 // bytes B1 and B2, for tables that should look like a real one.
 std::map<int, std::vector<std::uint8_t>> sample_hero_names();
 
+// Plants the critical-hit routine with all 15 slots empty, as an image the
+// editor has opened before holds it: filling the generals list then leaves
+// the image unchanged.
+void plant_critical_routine(image_builder& image);
+
 } // namespace zt

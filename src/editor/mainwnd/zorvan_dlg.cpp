@@ -293,9 +293,10 @@ std::vector<std::string> CZorvanDlg::general_names() const {
     return names;
 }
 
-QStringList CZorvanDlg::general_row(std::uint8_t g) const {
+QStringList CZorvanDlg::general_row(std::uint8_t g, const nes::critical_hero_list_t& critical) const {
     const nes::hero_t& hero = (*document_->heroes)[g];
     QString name = game_text(*document_->text_codec, hero.name);
+    if (critical.contains(g)) name += QLatin1Char('*');
     return {QString::asprintf("%02X", g),
             name,
             QString::number(hero.force),
@@ -310,10 +311,10 @@ void CZorvanDlg::FillGeneralList() {
     list->remove_all();
     thumbnails_.clear();
     if (!document_->heroes) return;
-    // The critical-hit mark joins the rows here once its table is part of
-    // the program.
+    // Reading the list installs its routine into a plain image that lacks it.
+    const nes::critical_hero_list_t critical(*document_->rom);
     for (const auto& [g, hero] : *document_->heroes) {
-        const int row = list->add_row(g, general_row(g));
+        const int row = list->add_row(g, general_row(g, critical));
         if (!document_->portraits) continue;
         const QImage thumbnail = general_thumbnail(g);
         list->set_row_icon(row, thumbnail);

@@ -8,6 +8,7 @@
 
 #include "document/document.h"
 #include "core/list_search.h"
+#include "records/critical_hero_list.h"
 #include "framework/dialog.h"
 
 class QStackedWidget;
@@ -95,7 +96,8 @@ private:
     void fill_tab(int tab);
     void show_load_error();
     std::vector<std::string> general_names() const;
-    QStringList general_row(std::uint8_t g) const;
+    // The row of general g; its name is marked "*" when `critical` holds it.
+    QStringList general_row(std::uint8_t g, const nes::critical_hero_list_t& critical) const;
     std::vector<std::string> goods_names() const;
     QStringList goods_row(std::uint8_t id) const;
 
