@@ -41,5 +41,8 @@ inline constexpr const char* plot_names_do_not_fit = "计策名称空间不足�
 // A new character whose glyph the chosen font cannot draw ("%1" is the
 // character): the name is refused rather than given a blank glyph.
 inline constexpr const char* new_char_no_glyph = "新汉字“%1”无法生成字模，请先在 字库->默认字体 中选择可用的字库或字体";
+// The shop product sets share a fixed region in front of the story-battle
+// tables; it holds at most this many item ids in all.
+inline constexpr const char* shop_items_full = "最多只能设置328个商店物品";
 
 } // namespace res
