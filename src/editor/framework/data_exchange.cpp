@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QVariant>
+#include <algorithm>
 
 #include "framework/code_combo.h"
 #include "framework/dialog.h"
@@ -97,6 +98,23 @@ void data_exchange::fraction(int id, double& value, const QString& shown, double
         return;
     }
     value = *v;
+}
+
+void data_exchange::reciprocal(int id, std::uint8_t& divisor, int decimals, double min, double max) {
+    if (!active()) return;
+    QWidget* w = owner_.item(id);
+    if (!save_) {
+        write_text(w, divisor == 0 ? QString() : format_real(1.0 / divisor, decimals));
+        return;
+    }
+    const QString typed = read_text(w);
+    if (still_shown(w, typed)) return;
+    const std::optional<double> v = parse_real(typed);
+    if (!v || *v <= 0 || *v < min || *v > max) {
+        refuse(w, real_range_message(min, max));
+        return;
+    }
+    divisor = static_cast<std::uint8_t>(std::min(255.0, 1.0 / *v));
 }
 
 void data_exchange::text(int id, QString& value) {

@@ -44,6 +44,12 @@ public:
     // dropped (a binary fraction such as v / 256 shows exactly).
     void exact_real(int id, double& value, int max_decimals, double min, double max);
 
+    // A divisor n shown as the rate 1/n with `decimals` decimals (an empty
+    // box for 0, which has no rate). An edited rate is refused outside
+    // [min, max] and becomes the integer part of 1 / rate; an unedited box
+    // keeps the divisor, which its rounded rate could not give back.
+    void reciprocal(int id, std::uint8_t& divisor, int decimals, double min, double max);
+
     // Text of an edit box (one or several lines) or a static text.
     void text(int id, QString& value);
     void text(int id, std::string& utf8);

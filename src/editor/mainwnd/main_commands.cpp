@@ -7,6 +7,7 @@
 #include "mainwnd/cg_openers.h"
 #include "mainwnd/event_openers.h"
 #include "mainwnd/battle_openers.h"
+#include "mainwnd/goods_side_openers.h"
 #include "mainwnd/help_dlg.h"
 #include "mainwnd/map_openers.h"
 #include "mainwnd/model_openers.h"
@@ -14,6 +15,7 @@
 #include "mainwnd/stratagem_openers.h"
 #include "mainwnd/treasure_openers.h"
 #include "mainwnd/troop_openers.h"
+#include "mainwnd/shop_openers.h"
 #include "mainwnd/zorvan_dlg.h"
 #include "text/extend_dlg.h"
 #include "text/font_default_dlg.h"
@@ -61,10 +63,10 @@ const std::vector<main_command_t>& main_commands() {
         // 曲子
         {32826},
         // 道具
-        {32890},
+        {32890, true, nullptr, open_goods_recorver},
         {32891, true, not_vexal_config},
-        {32892},
-        {32893},
+        {32892, true, nullptr, open_goods_special},
+        {32893, true, nullptr, open_goods_other},
         // 策略
         {32884, true, nullptr, open_recovery_plots},
         {32885, true, nullptr, open_attack_plots},
@@ -84,10 +86,10 @@ const std::vector<main_command_t>& main_commands() {
         {32881, true, not_vexal_set},
         {32883, true, nullptr, open_fight_other},
         // 商店
-        {32866},
-        {32867},
-        {32785},
-        {32790},
+        {32866, true, nullptr, open_weapon_shops},
+        {32867, true, nullptr, open_item_shops},
+        {32785, true, nullptr, open_practice},
+        {32790, true, nullptr, open_hotel},
         // 宝物
         {32824, true, nullptr, open_hide_product},
         {32825, true, nullptr, open_box_products},

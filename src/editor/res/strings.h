@@ -55,5 +55,8 @@ inline constexpr const char* npc_villager_ends_list = "对话组为07的村民�
 // The battle list of special stratagems has 19 places of its own: the two
 // bytes after them belong to the first enemy stratagem school.
 inline constexpr const char* battle_plots_full = "最多只能设置19个特殊计策可用";
+// The shop product sets share a fixed region in front of the story-battle
+// tables; it holds at most this many item ids in all.
+inline constexpr const char* shop_items_full = "最多只能设置328个商店物品";
 
 } // namespace res

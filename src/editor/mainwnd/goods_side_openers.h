@@ -1,0 +1,11 @@
+#pragma once
+
+class CZorvanDlg;
+
+// The item side-table editors of the 道具 menu. Each makes sure the document
+// table it lists from exists, then builds its own tables from the image; an
+// image too short for them throws, and the main window shows that and opens
+// nothing.
+void open_goods_recorver(CZorvanDlg& window);
+void open_goods_special(CZorvanDlg& window);
+void open_goods_other(CZorvanDlg& window);
