@@ -42,9 +42,9 @@ GoodsSpecialDlg::GoodsSpecialDlg(nes::rom_t& image, const nes::text_codec_t& cod
     top->addWidget(ok, 0, Qt::AlignRight);
 
     connect(list, &framework::report_list::selection_changed, this, [this](int book) { show_book(book); });
-    on_picked(IDC_PLOT, [this] { OnCbnSelchange(1); });
-    on_picked(IDC_MODE, [this] { OnCbnSelchange(2); });
-    on_picked(IDC_RANGE, [this] { OnCbnSelchange(3); });
+    on_picked(IDC_PLOT, [this] { OnCbnSelchange(); });
+    on_picked(IDC_MODE, [this] { OnCbnSelchange(); });
+    on_picked(IDC_RANGE, [this] { OnCbnSelchange(); });
 }
 
 QString GoodsSpecialDlg::plot_text(std::uint8_t plot) const {
@@ -84,7 +84,7 @@ void GoodsSpecialDlg::show_book(int book) {
     item<framework::code_combo>(IDC_RANGE)->show_value(b.range);
 }
 
-void GoodsSpecialDlg::OnCbnSelchange(int /*column*/) {
+void GoodsSpecialDlg::OnCbnSelchange() {
     const int book = item<framework::report_list>(IDC_BOOKS)->selected_key();
     if (book < 0) return;
     // Every change stores all three shown selections into the book.

@@ -24,7 +24,7 @@ public:
 
 private:
     void show_book(int book);
-    void OnCbnSelchange(int column);
+    void OnCbnSelchange();
     QString plot_text(std::uint8_t plot) const;
     void write_row(int book);
 

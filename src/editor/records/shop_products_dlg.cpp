@@ -113,15 +113,19 @@ void ShopProductsDlg::fill_set_items(int set) {
         if (g.price != 0 && !held.contains(id)) add(candidates, id);
 }
 
+void ShopProductsDlg::refresh_set(int set) {
+    sets_changed_ = true;
+    fill_set_items(set);
+    auto* sets = item<framework::report_list>(IDC_SETS);
+    sets->set_cell(sets->row_of(set), 1, set_text(set));
+}
+
 void ShopProductsDlg::OnBnClickedRemove() {
     const int set = item<framework::report_list>(IDC_SETS)->selected_key();
     QListWidgetItem* chosen = item<QListWidget>(IDC_MEMBERS)->currentItem();
     if (set < 0 || !chosen) return;
     shops_->erase(static_cast<std::uint8_t>(set), static_cast<std::uint8_t>(chosen->data(Qt::UserRole).toInt()));
-    sets_changed_ = true;
-    fill_set_items(set);
-    auto* sets = item<framework::report_list>(IDC_SETS);
-    sets->set_cell(sets->row_of(set), 1, set_text(set));
+    refresh_set(set);
 }
 
 void ShopProductsDlg::OnBnClickedAdd() {
@@ -133,10 +137,7 @@ void ShopProductsDlg::OnBnClickedAdd() {
         return;
     }
     shops_->insert(static_cast<std::uint8_t>(set), static_cast<std::uint8_t>(chosen->data(Qt::UserRole).toInt()));
-    sets_changed_ = true;
-    fill_set_items(set);
-    auto* sets = item<framework::report_list>(IDC_SETS);
-    sets->set_cell(sets->row_of(set), 1, set_text(set));
+    refresh_set(set);
 }
 
 void ShopProductsDlg::write_map_row(int map) {

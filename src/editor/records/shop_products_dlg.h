@@ -37,6 +37,8 @@ private:
     QString item_text(int id) const;
     QString set_text(int set) const;
     void fill_set_items(int set);
+    // After a set changed: its lists and its row show it, and apply repacks.
+    void refresh_set(int set);
     void OnBnClickedRemove();
     void OnBnClickedAdd();
     void show_map(int map);
