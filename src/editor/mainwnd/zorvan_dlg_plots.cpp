@@ -7,6 +7,7 @@
 #include "document/document.h"
 #include "framework/report_list.h"
 #include "mainwnd/list_text.h"
+#include "records/attack_count_table.h"
 #include "records/formation_dlg.h"
 #include "records/formation_table.h"
 #include "records/plot_dlg.h"
@@ -42,9 +43,9 @@ int open_plot(document_t& doc, QWidget* window, nes::glyph_font_t& font, nes::pl
 int open_formation(document_t& doc, QWidget* window, nes::rom_t& image, nes::glyph_font_t& font, nes::plot_t& record,
                    const PlotDlg::name_fit_check& names_fit) {
     const int f = nes::formation_table_t::formation_of(record.index).value();
-    // The attack counts exist on a Vexal edition only: the physical count of
-    // formation f at 0x806E0 + f, the stratagem count at 0x806C0 + f.
-    constexpr std::size_t physical_at = 0x806E0, stratagem_at = 0x806C0;
+    // The attack counts exist on a Vexal edition only.
+    constexpr std::size_t physical_at = nes::attack_count_table_t::formation_physical;
+    constexpr std::size_t stratagem_at = nes::attack_count_table_t::formation_stratagem;
     std::optional<FormationDlg::attack_counts_t> counts;
     if (image.is_vexal()) counts.emplace(image.byte(physical_at + f), image.byte(stratagem_at + f));
     FormationDlg dlg(image, counts ? &*counts : nullptr, *doc.text_codec, font, record.index, record, names_fit, window);
