@@ -64,7 +64,7 @@ const std::vector<main_command_t>& main_commands() {
         {32826},
         // 道具
         {32890, true, nullptr, open_goods_recorver},
-        {32891, true, not_vexal_config},
+        {32891, true, not_vexal_config, open_goods_weapon},
         {32892, true, nullptr, open_goods_special},
         {32893, true, nullptr, open_goods_other},
         // 策略
