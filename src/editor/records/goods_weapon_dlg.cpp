@@ -73,8 +73,8 @@ bool GoodsWeaponDlg::OnInitDialog() {
         if (g.type == attr_kind && attrs_.attrs.contains(id)) attr_items->add_code(id, name);
     }
     auto* kinds = item<framework::code_combo>(IDC_KIND);
-    for (std::uint8_t k = nes::attack_count_table_t::first_weapon_kind; k <= nes::attack_count_table_t::last_weapon_kind;
-         ++k)
+    using counts_t = nes::attack_count_table_t;
+    for (std::uint8_t k = counts_t::first_weapon_kind; k <= counts_t::last_weapon_kind; ++k)
         if (counts_.weapon_types.contains(k)) {
             const std::string_view name = nes::get_goods_type_name(k);
             kinds->add_item(QString::fromUtf8(name.data(), qsizetype(name.size())), k);
@@ -123,28 +123,26 @@ void GoodsWeaponDlg::show_attrs() {
     for (std::size_t i = 0; i < a.size(); ++i) set_text(attr_ids[i], a[i]);
 }
 
-std::optional<std::uint8_t> GoodsWeaponDlg::typed_byte(int id) const {
-    const auto v = framework::parse_integer(item<QLineEdit>(id)->text());
-    if (!v || *v < 0 || *v > max_byte) return std::nullopt;
-    return static_cast<std::uint8_t>(*v);
-}
-
 // While the user types, each box stores only a valid count; the apply
 // button reports what is still out of range.
+void GoodsWeaponDlg::take_byte(int id, std::uint8_t& value) const {
+    if (auto v = framework::parse_byte(item<QLineEdit>(id)->text())) value = *v;
+}
+
 void GoodsWeaponDlg::OnEnChangeWeapon() {
     const int id = item<framework::code_combo>(IDC_WEAPON)->code();
     if (id < 0) return;
     nes::attack_counts_t& c = counts_.weapons.at(static_cast<std::uint8_t>(id));
-    if (auto v = typed_byte(IDC_WEAPON_PHYSICAL)) c.first = *v;
-    if (auto v = typed_byte(IDC_WEAPON_PLOT)) c.second = *v;
+    take_byte(IDC_WEAPON_PHYSICAL, c.first);
+    take_byte(IDC_WEAPON_PLOT, c.second);
 }
 
 void GoodsWeaponDlg::OnEnChangeKind() {
     const int kind = item<framework::code_combo>(IDC_KIND)->code();
     if (kind < 0) return;
     nes::attack_counts_t& c = counts_.weapon_types.at(static_cast<std::uint8_t>(kind));
-    if (auto v = typed_byte(IDC_KIND_PHYSICAL)) c.first = *v;
-    if (auto v = typed_byte(IDC_KIND_PLOT)) c.second = *v;
+    take_byte(IDC_KIND_PHYSICAL, c.first);
+    take_byte(IDC_KIND_PLOT, c.second);
 }
 
 void GoodsWeaponDlg::OnEnChangeAttrs() {
@@ -152,7 +150,7 @@ void GoodsWeaponDlg::OnEnChangeAttrs() {
     if (id < 0) return;
     auto& a = attrs_.attrs.at(static_cast<std::uint8_t>(id));
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (auto v = typed_byte(attr_ids[i])) a[i] = *v;
+        take_byte(attr_ids[i], a[i]);
 }
 
 void GoodsWeaponDlg::OnOK() {

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <map>
-#include <optional>
 
 #include "framework/dialog.h"
 #include "records/attack_count_table.h"
@@ -51,9 +50,8 @@ private:
     void OnEnChangeWeapon();
     void OnEnChangeKind();
     void OnEnChangeAttrs();
-    // The edit's value when it holds a count 0-255, else nothing.
-    std::optional<std::uint8_t> typed_byte(int id) const;
     void set_text(int id, std::uint8_t value);
+    void take_byte(int id, std::uint8_t& value) const;
 
     nes::rom_t& rom_;
     const nes::text_codec_t& codec_;
