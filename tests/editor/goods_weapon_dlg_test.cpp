@@ -1,6 +1,7 @@
 #include "side_window.h"
 
 #include "records/goods_weapon_dlg.h"
+#include "res/strings.h"
 
 namespace {
 
@@ -125,6 +126,19 @@ TEST_F(GoodsWeaponDlgTest, AListWithoutItemsStaysEmptyAndItsEditsAreClosed) {
         EXPECT_TRUE(d.ended());
     });
     EXPECT_TRUE(rom().data == before);
+}
+
+TEST_F(GoodsWeaponDlgTest, AnExtendedEditionTooShortForTheTablesOpensNothing) {
+    // Large enough to be asked about, too short for the attribute tables.
+    zt::image_builder b(0xF8000, 0);
+    zt::plant_hero_table(b, zt::hero_table_plan{});
+    zt::plant_goods_table(b);
+    zt::plant_plot_table(b);
+    open(b, true);
+    ASSERT_TRUE(rom().is_vexal());
+    ui.expect_message(QString::fromUtf8(res::image_too_short));
+    window->run_command(32891);
+    EXPECT_TRUE(ui.dialogs_run().empty());
 }
 
 } // namespace

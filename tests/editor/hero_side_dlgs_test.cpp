@@ -4,6 +4,7 @@
 #include "battle_window.h"
 #include "framework/report_list.h"
 #include "mainwnd/list_text.h"
+#include "res/strings.h"
 
 namespace {
 
@@ -184,6 +185,20 @@ TEST_F(HeroSideDlgsTest, AMinorSoldierValueOverAByteIsRefused) {
         d.EndDialog(framework::IDCANCEL);
     });
     EXPECT_TRUE(rom().data == before);
+}
+
+TEST_F(HeroSideDlgsTest, AnExtendedEditionTooShortForTheTablesOpensNothing) {
+    // Large enough to be asked about, too short for the minor soldiers at 0xF9410.
+    zt::image_builder b(0xF9000, 0);
+    zt::plant_hero_table(b, zt::hero_table_plan{});
+    open(b, true);
+    ASSERT_TRUE(rom().is_vexal());
+    for (int command : {32815, 32816, 32881}) {
+        SCOPED_TRACE(command);
+        ui.expect_message(QString::fromUtf8(res::image_too_short));
+        window->run_command(command);
+    }
+    EXPECT_TRUE(ui.dialogs_run().empty());
 }
 
 TEST_F(HeroSideDlgsTest, ThePlainEditionIsRefusedByEveryCommand) {
