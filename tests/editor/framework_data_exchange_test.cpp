@@ -147,6 +147,9 @@ TEST(framework_number_text, parsing_and_formatting_ignore_the_locale) {
     EXPECT_EQ(framework::parse_integer(QStringLiteral("1A"), 16), 0x1A);
     EXPECT_FALSE(framework::parse_integer(QStringLiteral("-")));
     EXPECT_FALSE(framework::parse_integer(QStringLiteral("99999999999999999999999")));
+    EXPECT_EQ(framework::parse_byte(QStringLiteral("255")), 255);
+    for (const char* not_a_byte : {"256", "-1", "", "0x10"})
+        EXPECT_FALSE(framework::parse_byte(QString::fromLatin1(not_a_byte))) << not_a_byte;
     EXPECT_EQ(framework::hex2(5), QStringLiteral("05"));
     EXPECT_EQ(framework::hex2_name(0x1F, QStringLiteral("火计")), QStringLiteral("1F 火计"));
 }

@@ -42,6 +42,12 @@ std::optional<long long> parse_integer(const QString& text, int base) {
     return negative ? -v : v;
 }
 
+std::optional<std::uint8_t> parse_byte(const QString& text) {
+    const auto v = parse_integer(text);
+    if (!v || *v < 0 || *v > 0xFF) return std::nullopt;
+    return static_cast<std::uint8_t>(*v);
+}
+
 std::optional<double> parse_real(const QString& text) {
     const QString t = text.trimmed();
     if (t.isEmpty()) return std::nullopt;

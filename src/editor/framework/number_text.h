@@ -12,6 +12,10 @@ namespace framework {
 // sign are allowed, anything else makes it "not a number".
 std::optional<long long> parse_integer(const QString& text, int base = 10);
 
+// The whole text as a byte value 0-255, for handlers that take what the user
+// types as soon as it is valid; nothing for any other text.
+std::optional<std::uint8_t> parse_byte(const QString& text);
+
 // The whole text as a decimal fraction such as "0.33" or "-1.5".
 std::optional<double> parse_real(const QString& text);
 

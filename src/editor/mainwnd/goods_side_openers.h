@@ -7,5 +7,8 @@ class CZorvanDlg;
 // image too short for them throws, and the main window shows that and opens
 // nothing.
 void open_goods_recorver(CZorvanDlg& window);
+// The weapon settings exist on the extended edition only; the command
+// refuses other images before this runs.
+void open_goods_weapon(CZorvanDlg& window);
 void open_goods_special(CZorvanDlg& window);
 void open_goods_other(CZorvanDlg& window);

@@ -9,6 +9,7 @@
 #include "mainwnd/battle_openers.h"
 #include "mainwnd/goods_side_openers.h"
 #include "mainwnd/help_dlg.h"
+#include "mainwnd/hero_side_openers.h"
 #include "mainwnd/map_openers.h"
 #include "mainwnd/model_openers.h"
 #include "mainwnd/npc_openers.h"
@@ -64,7 +65,7 @@ const std::vector<main_command_t>& main_commands() {
         {32826},
         // 道具
         {32890, true, nullptr, open_goods_recorver},
-        {32891, true, not_vexal_config},
+        {32891, true, not_vexal_config, open_goods_weapon},
         {32892, true, nullptr, open_goods_special},
         {32893, true, nullptr, open_goods_other},
         // 策略
@@ -83,7 +84,7 @@ const std::vector<main_command_t>& main_commands() {
         {32783, true, nullptr, open_attach_rate},
         {32882, true, nullptr, open_fight_rate},
         {32877, true, nullptr, open_soldier_slot},
-        {32881, true, not_vexal_set},
+        {32881, true, not_vexal_set, open_other_hero},
         {32883, true, nullptr, open_fight_other},
         // 商店
         {32866, true, nullptr, open_weapon_shops},
@@ -99,8 +100,8 @@ const std::vector<main_command_t>& main_commands() {
         {32818},
         {32819},
         {32817},
-        {32815, true, not_vexal_config},
-        {32816, true, not_vexal_config},
+        {32815, true, not_vexal_config, open_hero_general},
+        {32816, true, not_vexal_config, open_hero_general_calc},
         {32854, true, cannot_extend, run_extend<1>},
         {32855, true, cannot_extend, run_extend<0>},
         {32865},
