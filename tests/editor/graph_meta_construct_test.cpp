@@ -15,6 +15,7 @@
 #include "scripted_services.h"
 #include "support/char_tables.h"
 #include "support/image_builder.h"
+#include "support/tile_set_images.h"
 #include "test_input.h"
 #include "text/glyph_font.h"
 #include "text/text_codec.h"
@@ -33,8 +34,8 @@ using composer_t = GraphMetaConstruct;
 using framework::IDCANCEL;
 
 constexpr std::uint8_t map36 = 0x36;  // layout 17: tile-set group 10
-constexpr std::size_t chip_bank_0 = 0x20010;
-constexpr std::size_t group_10 = 0x48010;
+using zt::chip_bank_0;
+constexpr std::size_t group_10 = zt::tileset_group_10;
 constexpr std::size_t group_10_parts = group_10 + 0x800;
 constexpr std::size_t set36 = 0x69010;
 
@@ -45,25 +46,12 @@ constexpr std::size_t set36 = 0x69010;
 zt::image_builder fixture() {
     zt::image_builder b = zt::plain_image();
     b.fill(nes::map_graphics_t::kind_offset, 160, 0x00);
-    bytes_t chips(0x800);
-    for (std::size_t i = 16; i < chips.size(); ++i) chips[i] = static_cast<std::uint8_t>(i * 29 + i / 7);
-    b.poke(chip_bank_0, chips);
-    bytes_t group(0xD00);
-    for (std::size_t i = 0; i < 0x800; ++i) group[i] = static_cast<std::uint8_t>(i * 11 + 3);
-    for (std::size_t i = 0x800; i < 0xC00; ++i) group[i] = static_cast<std::uint8_t>(0x80 | (i * 7));
-    for (std::size_t i = 0xC00; i < 0xD00; ++i) group[i] = static_cast<std::uint8_t>(i & 0x33);
-    for (std::size_t k = 0; k < 4; ++k) {
-        group[k] = 1;
-        group[0x800 + 0x100 * k + 1] = 0x80;
-    }
-    group[0xC01] = 0x00;
-    group[0xC02] = 0x27;
-    group[0xC03] = 0x5A;
-    b.poke(group_10, group);
-
-    std::vector<std::uint16_t> sets(nes::palette_store_t::set_count, 0xFFFF);
-    sets[map36] = static_cast<std::uint16_t>(set36 - 0x60010);
-    b.split_pointers(nes::palette_store_t::set_low_table, nes::palette_store_t::set_high_table, sets);
+    zt::plant_varied_tile_set(b);
+    b.fill(chip_bank_0, 16, 0x00);
+    b.fill(group_10, 4, 1);
+    for (std::size_t k = 0; k < 4; ++k) b.poke(group_10_parts + 0x100 * k + 1, {0x80});
+    b.poke(group_10_parts + 0x400 + 1, {0x00, 0x27, 0x5A});
+    zt::plant_palette_sets(b, {{map36, set36}});
     bytes_t set(17);
     for (std::size_t i = 0; i < 16; ++i) set[i] = static_cast<std::uint8_t>(0x0F + 3 * i);
     set[16] = 0xFF;

@@ -7,6 +7,7 @@
 #include "core/rom.h"
 #include "core/tile_codec.h"
 #include "support/image_builder.h"
+#include "support/tile_set_images.h"
 #include "world/map_graphics.h"
 #include "world/meta_construct.h"
 #include "world/tile_image.h"
@@ -16,9 +17,8 @@ namespace {
 
 using bytes_t = std::vector<std::uint8_t>;
 
-constexpr std::size_t chip_bank_0 = 0x20010;
-constexpr std::size_t group_10 = 0x48010;
-constexpr std::size_t group_10_parts = group_10 + 0x800;
+using zt::chip_bank_0;
+constexpr std::size_t group_10_parts = zt::tileset_group_10 + 0x800;
 constexpr std::uint8_t set_a = 0x36;   // one group of four palettes
 constexpr std::uint8_t set_b = 0x37;   // another, of two palettes
 constexpr std::size_t set_a_at = 0x69010;
@@ -29,22 +29,9 @@ constexpr std::size_t set_b_at = 0x69030;
 // show) and 0x2B; two palette sets.
 zt::image_builder fixture() {
     zt::image_builder b = zt::plain_image(0x00);
-    bytes_t chips(0x800);
-    for (std::size_t i = 0; i < chips.size(); ++i) chips[i] = static_cast<std::uint8_t>(i * 29 + i / 7);
-    b.poke(chip_bank_0, chips);
-    bytes_t group(0xD00);
-    for (std::size_t i = 0; i < 0x800; ++i) group[i] = static_cast<std::uint8_t>(i * 11 + 3);
-    for (std::size_t i = 0x800; i < 0xC00; ++i) group[i] = static_cast<std::uint8_t>(0x80 | (i * 7));
-    for (std::size_t i = 0xC00; i < 0xD00; ++i) group[i] = static_cast<std::uint8_t>(i & 0x33);
-    group[0xC01] = 0x27;
-    group[0xC02] = 0x5A;
-    group[0xC03] = 0x2B;
-    b.poke(group_10, group);
-
-    std::vector<std::uint16_t> sets(nes::palette_store_t::set_count, 0xFFFF);
-    sets[set_a] = static_cast<std::uint16_t>(set_a_at - 0x60010);
-    sets[set_b] = static_cast<std::uint16_t>(set_b_at - 0x60010);
-    b.split_pointers(nes::palette_store_t::set_low_table, nes::palette_store_t::set_high_table, sets);
+    zt::plant_varied_tile_set(b);
+    b.poke(group_10_parts + 0x400 + 1, {0x27, 0x5A, 0x2B});
+    zt::plant_palette_sets(b, {{set_a, set_a_at}, {set_b, set_b_at}});
     bytes_t a(17), c(9);
     for (std::size_t i = 0; i < 16; ++i) a[i] = static_cast<std::uint8_t>(0x01 + i);
     for (std::size_t i = 0; i < 8; ++i) c[i] = static_cast<std::uint8_t>(0x21 + i);
