@@ -7,6 +7,7 @@
 #include "framework/paint_area.h"
 #include "framework/panel_title.h"
 #include "framework/post.h"
+#include "world/graph_meta_construct.h"
 #include "world/map_graph_dlg.h"
 
 MapGraphMetaDlg::MapGraphMetaDlg(std::uint8_t bank_, nes::map_graphics_t& root_, nes::palette_store_t& palettes_,
@@ -88,6 +89,9 @@ void MapGraphMetaDlg::OnRButtonDown(QPoint global) {
     context_menu({{QStringLiteral("设置"), 0, {{QStringLiteral("组成元素"), ID_COMPOSE}}}}, global);
 }
 
-// The graphic composer takes its place here once it is part of the program;
-// until then the command opens nothing.
-void MapGraphMetaDlg::OnComposeElement() {}
+// The composer starts from what this window shows: the shown map's chip
+// bank, group and palette set.
+void MapGraphMetaDlg::OnComposeElement() {
+    GraphMetaConstruct composer(*root, *palettes, chip_bank, group, palette_set, window_);
+    composer.DoModal();
+}

@@ -84,6 +84,12 @@ const element_images_t& map_graphics_t::rebuild_element_images(std::uint8_t chip
     return entry;
 }
 
+void map_graphics_t::drop_cached(std::uint8_t chip_bank, std::uint8_t group) {
+    std::erase_if(cache, [&](const auto& entry) {
+        return entry.first.chip_bank == chip_bank || entry.first.group == group;
+    });
+}
+
 std::unique_ptr<map_graphics_t> make_map_graphics(rom_t& image) { return std::make_unique<map_graphics_t>(image); }
 
 std::unique_ptr<map_graphics_t> make_map_graphics(rom_t* image) { return make_map_graphics(*image); }

@@ -82,6 +82,10 @@ public:
     const element_images_t& rebuild_element_images(std::uint8_t chip_bank, std::uint8_t group,
                                                     const map_palette_t& palette);
 
+    // Forgets every rendered entry drawn with this chip bank or this group, so
+    // that maps using either render afresh at their next load.
+    void drop_cached(std::uint8_t chip_bank, std::uint8_t group);
+
     rom_t* image;
     map_tilesets_t tilesets;
     // Read once when the root is made; never written back.

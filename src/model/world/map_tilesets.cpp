@@ -47,6 +47,12 @@ picture_ptr render_element(const map_block_t::element_t& element, const map_part
     return picture;
 }
 
+picture_ptr render_part(const map_parts_t::info_t& part, const std::array<colorref, 16>& colors) {
+    auto picture = std::make_shared<picture_t>(part_size, part_size, rgb(0, 0, 0));
+    draw_part(*picture, 0, 0, part, colors);
+    return picture;
+}
+
 map_tilesets_t::map_tilesets_t(rom_t& rom) : image(&rom) {
     rom.require(chip_bank_base, chip_bank_count * chip_bank_size, "map chip banks");
     for (std::size_t g = 0; g < tileset_group_count; ++g) rom.require(tileset_group_bases[g], group_size, "map tile sets");

@@ -25,6 +25,8 @@ using element_images_t = std::pair<picture_bank_t, picture_bank_t>;
 // chips in the part's palette, and the white jump mark where a part has one.
 picture_ptr render_element(const map_block_t::element_t& element, const map_parts_t& parts,
                            const std::array<colorref, 16>& colors);
+// Draws one part alone, 16x16 on black, as an element shows it.
+picture_ptr render_part(const map_parts_t::info_t& part, const std::array<colorref, 16>& colors);
 
 // The chip banks and tile-set groups of the image.
 class map_tilesets_t {
