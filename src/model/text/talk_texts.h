@@ -45,6 +45,7 @@ public:
         {0x58010, 0x60410, 0x63800},
     }};
     // The pointer tables of a group: 256 low bytes, the high bytes 0x200 above.
+    // The four tables of a pair fill the 0x400 bytes right below its region.
     static constexpr std::size_t low_table(int group) {
         return pairs[static_cast<std::size_t>(group / 2)].region_begin - 0x400 + (group % 2) * 0x100;
     }
