@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/palette_store.h"
+#include "support/npc_records.h"
 #include "world/big_block.h"
 #include "world/map_graphics.h"
 #include "world/tileset_groups.h"
@@ -45,6 +46,8 @@ image_builder drawable_map_image(std::uint8_t fill) {
     for (std::size_t i = 0; i < 32; ++i) set[i] = static_cast<std::uint8_t>((i * 5 + 1) & 0x3F);
     set[32] = 0xFF;
     b.poke(set7, set);
+    // Every map's NPC list empty, so that the map editor's apply can write them.
+    plant_npc_lists(b, {});
     return b;
 }
 

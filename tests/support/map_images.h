@@ -17,7 +17,8 @@ inline constexpr std::size_t set7 = 0x69010;     // map 7's palette set: two gro
 // An image (filled with `fill`) in which maps 7 and 13 draw layout 8. Layout
 // 8's block n points at record n of bank 0x18 (n < 113), the rest at bank
 // 0x19; block 5 shares block 4's record. A chip bank, group 2's part tables
-// and element banks draw it; map 7 has a set of eight palettes.
+// and element banks draw it; map 7 has a set of eight palettes. Every NPC
+// list is empty.
 image_builder drawable_map_image(std::uint8_t fill = 0xFF);
 
 } // namespace zt
