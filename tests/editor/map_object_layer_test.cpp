@@ -21,6 +21,7 @@
 #include "test_input.h"
 #include "text/glyph_font.h"
 #include "text/text_codec.h"
+#include "world/jump_dlg.h"
 #include "world/jump_info_dlg.h"
 #include "world/jump_table.h"
 #include "world/map_editor_model.h"
@@ -264,6 +265,43 @@ TEST_F(LayerTest, RefusedApplyWritesNothing) {
     ui.expect_message(QString::fromUtf8(res::jump_ends_table));
     EXPECT_FALSE(dlg->UM_MAP_APPLY());
     EXPECT_EQ(rom->data, built.bytes());
+}
+
+TEST_F(LayerTest, AddedNpcAndJumpAreShownAndApplied) {
+    open();
+    const nes::map_coord_t place = at_cell(33, 7, 7);
+    ui.on_dialog(NPCInfoDlg::template_number, [](framework::dialog& d) { d.click(IDOK); });
+    menu(MapGraphDlg::ID_ADD_NPC, place);
+    EXPECT_EQ(entries_at(place), (std::vector<std::pair<int, int>>{{map7, 2}}));
+
+    ui.on_dialog(JumpInfoDlg::template_number, [](framework::dialog& d) { d.click(IDOK); });
+    menu(MapGraphDlg::ID_ADD_JUMP_2, place);
+    EXPECT_EQ(layer().jump_kind_at(place).kind, map_jump_end_t::start);
+    EXPECT_EQ(layer().jump_kind_at({}).kind, map_jump_end_t::destination);
+    apply();
+
+    const nes::npc_table_t npcs_saved(*rom);
+    ASSERT_NE(npcs_saved.get(map7, 2), nullptr);
+    EXPECT_EQ(npcs_saved.get(map7, 2)->coord, place);
+    // Map 0's group goes before map 7's jump.
+    const std::size_t at = zt::jump_table_begin[1];
+    EXPECT_EQ(rom->read(at, 9), zt::jump_bytes(0x00, {place.block_x, place.cell_x, place.block_y, place.cell_y}, {0, 0, 0, 0}, 0));
+    EXPECT_EQ(rom->read(at + 9, 9), bytes_t(built.bytes().begin() + t1[0], built.bytes().begin() + t1[0] + 9));
+}
+
+TEST_F(LayerTest, AddsWithoutRoomAreRefused) {
+    // Table 0 full, and the NPC spare area used up.
+    std::vector<zt::jump_record> full(469, zt::jump_bytes(0x40, {1, 1, 1, 1}, {2, 2, 2, 2}, 0xA0));
+    zt::plant_jump_table(built, 0, full, {0xFF, 0xFF, 0xFF});
+    zt::npc_plan plan;
+    plan.spare_pair = 88;
+    zt::plant_npc_lists(built, plan);
+    open();
+    ui.expect_message(QString::fromUtf8(JumpDlg::no_room));
+    menu(MapGraphDlg::ID_ADD_JUMP_1, start1);
+    ui.expect_message(QString::fromUtf8(res::npc_no_free_slot));
+    menu(MapGraphDlg::ID_ADD_NPC, start1);
+    EXPECT_TRUE(ui.dialogs_run().empty());
 }
 
 } // namespace
