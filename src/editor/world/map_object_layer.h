@@ -51,7 +51,7 @@ class map_object_layer_t : public map_object_layer_base_t {
 public:
     // Reads the generals, NPCs, jumps and walking sprites (nes::image_error
     // when the image is too short for them).
-    map_object_layer_t(const treasure_map_t& map);
+    explicit map_object_layer_t(const treasure_map_t& map);
     ~map_object_layer_t() override;
 
     std::optional<map_npc_ref_t> npc_at(const nes::map_coord_t& c) const override;
