@@ -18,6 +18,7 @@
 #include "scripted_services.h"
 #include "support/char_tables.h"
 #include "support/image_builder.h"
+#include "support/map_images.h"
 #include "test_input.h"
 #include "text/glyph_font.h"
 #include "text/text_codec.h"
@@ -40,53 +41,13 @@ using bytes_t = std::vector<std::uint8_t>;
 using framework::IDOK;
 using info = MapGraphInfoDlg;
 
-constexpr std::size_t layout8_words = 0x65A10;  // 32 x 4 blocks, first row 40
+using zt::empty_map;
+using zt::layout8_words;
+using zt::map13;
+using zt::map7;
+using zt::map8;
+using zt::set7;
 constexpr std::size_t kinds = nes::map_graphics_t::kind_offset;
-constexpr std::uint8_t map7 = 7;        // layout 8, group 2
-constexpr std::uint8_t map8 = 8;        // layout 8 too; its kind byte names no chip bank
-constexpr std::uint8_t map13 = 0x0D;    // layout 8 too
-constexpr std::uint8_t empty_map = 0x62;  // layout 27: no layout at all
-constexpr std::size_t set7 = 0x69010;   // map 7's palette set: two groups
-
-// Layout 8's block n points at record n of bank 0x18 (n < 113), the rest at
-// bank 0x19; block 5 shares block 4's record. A chip bank, group 2's part
-// tables and element banks draw it; map 7 has a set of eight palettes.
-zt::image_builder fixture() {
-    zt::image_builder b = zt::plain_image();
-    for (std::size_t n = 0; n < 128; ++n) {
-        std::uint16_t word = n < 113 ? static_cast<std::uint16_t>(0x1800 | n) : static_cast<std::uint16_t>(0x1900 | (n - 113));
-        if (n == 5) word = 0x1804;
-        b.poke(layout8_words + 2 * n, {static_cast<std::uint8_t>(word & 0xFF), static_cast<std::uint8_t>(word >> 8)});
-        bytes_t record(72, 0);
-        for (std::size_t j = 0; j < 64; ++j) record[j] = static_cast<std::uint8_t>((n * 3 + j) & 0x3F);
-        b.poke(nes::big_block_offset(word), record);
-    }
-    bytes_t chips(0x800);
-    for (std::size_t i = 0; i < chips.size(); ++i) chips[i] = static_cast<std::uint8_t>(i * 37 + i / 16);
-    b.poke(0x20010 + 3 * 0x800, chips);
-    const std::size_t group2 = nes::tileset_group_bases[2];
-    bytes_t elements(0x800);
-    for (std::size_t i = 0; i < elements.size(); ++i) elements[i] = static_cast<std::uint8_t>(i * 7 + i / 64);
-    b.poke(group2, elements);
-    bytes_t parts(0x500);
-    for (std::size_t i = 0; i < 0x400; ++i) parts[i] = static_cast<std::uint8_t>(i * 5);
-    for (std::size_t i = 0; i < 0x100; ++i) parts[0x400 + i] = static_cast<std::uint8_t>(i & 3);
-    b.poke(group2 + 0x800, parts);
-
-    b.fill(kinds, 160, 0x03);
-    b.poke(kinds + 1, {0x00});  // drawn as 0x80, but the game reads no encounters
-    b.poke(kinds + map7, {0x83});
-    b.poke(kinds + map8, {0x95});
-
-    std::vector<std::uint16_t> sets(nes::palette_store_t::set_count, 0xFFFF);
-    sets[map7] = static_cast<std::uint16_t>(set7 - 0x60010);
-    b.split_pointers(nes::palette_store_t::set_low_table, nes::palette_store_t::set_high_table, sets);
-    bytes_t set(33);
-    for (std::size_t i = 0; i < 32; ++i) set[i] = static_cast<std::uint8_t>((i * 5 + 1) & 0x3F);
-    set[32] = 0xFF;
-    b.poke(set7, set);
-    return b;
-}
 
 // A layer with one NPC and two jump ends where a test puts them, recording
 // what the editor asks of it.
@@ -130,7 +91,7 @@ public:
 void settle() { QApplication::processEvents(); }
 
 struct map_editor {
-    zt::image_builder built = fixture();
+    zt::image_builder built = zt::drawable_map_image();
     nes::rom_t rom = built.rom();
     nes::text_codec_t codec = zt::make_codec();
     nes::glyph_font_t font;

@@ -10,6 +10,7 @@
 #include "mainwnd/goods_side_openers.h"
 #include "mainwnd/help_dlg.h"
 #include "mainwnd/hero_side_openers.h"
+#include "mainwnd/jump_openers.h"
 #include "mainwnd/map_openers.h"
 #include "mainwnd/model_openers.h"
 #include "mainwnd/npc_openers.h"
@@ -48,8 +49,8 @@ const std::vector<main_command_t>& main_commands() {
     static const std::vector<main_command_t> table = {
         // 地图
         {32781, true, nullptr, open_map_editor},
-        {32808},
-        {32809},
+        {32808, true, nullptr, open_jumps_1},
+        {32809, true, nullptr, open_jumps_2},
         // 字库
         {32829, true, nullptr, open_fight_font_editor},
         {32830, true, nullptr, open_talk_font_editor},

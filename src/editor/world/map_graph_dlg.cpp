@@ -341,7 +341,8 @@ void MapGraphDlg::OnMouseMove(QPoint p) {
     m.info->set_coord_text(coord_text(at));
     if (m.pick_mode) return;
     if (m.dragging) {
-        if (m.dragged_npc) {
+        // Off the layout there is no place to move to (its coordinate reads 0 0 0 0).
+        if (m.dragged_npc && m.inside_layout(p)) {
             m.objects->move_npc(m.dragged_npc->map, m.dragged_npc->number, at);
             redraw();
         }
@@ -359,7 +360,8 @@ void MapGraphDlg::OnLButtonUp(QPoint p) {
     if (!m.loaded) return;
     if (m.dragging) {
         const nes::map_coord_t at = m.get_coord(p);
-        if (m.dragged_npc && m.objects->npc_at(at)) m.objects->move_npc(m.dragged_npc->map, m.dragged_npc->number, at);
+        if (m.dragged_npc && m.inside_layout(p) && m.objects->npc_at(at))
+            m.objects->move_npc(m.dragged_npc->map, m.dragged_npc->number, at);
     } else if (m.panning) {
         const int x = nes::pan_position(m.scroll_x, m.pan_start.x() - p.x(), m.max_scroll_x());
         const int y = nes::pan_position(m.scroll_y, m.pan_start.y() - p.y(), m.max_scroll_y());

@@ -28,14 +28,19 @@ std::optional<npc_sprite_t> find_npc_sprite(const npc_editor_models_t& m, bool i
     return npc_sprite_t{model.palette_key, model.frames};
 }
 
-QImage npc_frame_image(const npc_editor_models_t& m, const nes::sprite_frame_t& frame, std::uint8_t palette_key) {
+namespace {
+
+// Tiles go top-left, bottom-left, top-right, bottom-right. Without
+// `transparent`, value 0 takes colour 0 and a missing tile stays black.
+QImage frame_picture(const npc_editor_models_t& m, const nes::sprite_frame_t& frame, std::uint8_t palette_key,
+                     bool transparent) {
     const std::uint32_t indices = m.palettes ? m.palettes->get_sprite_palette(palette_key) : 0;
     QRgb colors[4];
     for (int c = 0; c < 4; ++c)
         colors[c] = framework::to_qcolor(nes::index_color((indices >> (8 * c)) & 0xFF)).rgb();
-    QImage picture(16, 16, QImage::Format_RGB32);
-    picture.fill(Qt::black);
-    // Tiles top-left, bottom-left, top-right, bottom-right.
+    if (transparent) colors[0] = qRgba(0, 0, 0, 0);
+    QImage picture(16, 16, transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    picture.fill(transparent ? Qt::transparent : Qt::black);
     for (int t = 0; t < 4; ++t) {
         const nes::tile_image_t& tile = frame[static_cast<std::size_t>(t)];
         if (!nes::holds_pixels(tile)) continue;
@@ -44,6 +49,16 @@ QImage npc_frame_image(const npc_editor_models_t& m, const nes::sprite_frame_t& 
             for (int x = 0; x < 8; ++x) picture.setPixel(x0 + x, y0 + y, colors[tile[static_cast<std::size_t>(y * 8 + x)] & 3]);
     }
     return picture;
+}
+
+} // namespace
+
+QImage npc_frame_image(const npc_editor_models_t& m, const nes::sprite_frame_t& frame, std::uint8_t palette_key) {
+    return frame_picture(m, frame, palette_key, false);
+}
+
+QImage npc_sprite_image(const npc_editor_models_t& m, const nes::sprite_frame_t& frame, std::uint8_t palette_key) {
+    return frame_picture(m, frame, palette_key, true);
 }
 
 void paint_npc_preview(QPainter& p, const QRect& area, const npc_editor_models_t& m, bool is_general,

@@ -22,6 +22,9 @@ std::optional<npc_sprite_t> find_npc_sprite(const npc_editor_models_t& m, bool i
 
 // One frame as a 16x16 picture in the colours of that sprite palette.
 QImage npc_frame_image(const npc_editor_models_t& m, const nes::sprite_frame_t& frame, std::uint8_t palette_key);
+// The same for drawing over a map: pixels of value 0 (and missing tiles) are
+// transparent, whatever colour the palette gives them.
+QImage npc_sprite_image(const npc_editor_models_t& m, const nes::sprite_frame_t& frame, std::uint8_t palette_key);
 
 // The editor's preview: `area` filled black, the six frames side by side
 // from 10 pixels in and 5 down, 20 pixels apart, unscaled.
