@@ -16,6 +16,7 @@
 #include "mainwnd/treasure_openers.h"
 #include "mainwnd/troop_openers.h"
 #include "mainwnd/shop_openers.h"
+#include "mainwnd/start_openers.h"
 #include "mainwnd/zorvan_dlg.h"
 #include "text/extend_dlg.h"
 #include "text/font_default_dlg.h"
@@ -97,13 +98,13 @@ const std::vector<main_command_t>& main_commands() {
         {32870, true, nullptr, open_drop_treasure},
         // 其他
         {32818},
-        {32819},
+        {32819, true, nullptr, open_restart_info},
         {32817},
         {32815, true, not_vexal_config},
         {32816, true, not_vexal_config},
         {32854, true, cannot_extend, run_extend<1>},
         {32855, true, cannot_extend, run_extend<0>},
-        {32865},
+        {32865, true, nullptr, open_plot_jump},
         {32878, true, nullptr, open_cg_cartoon},
         {32894, true, nullptr, open_other},
         // 统计: 三维一览 has no handler

@@ -9,17 +9,9 @@
 
 namespace {
 
-// The models the place picker builds the map editor from. The talk texts
-// are not a document member yet.
-treasure_map_t map_models(document_t& doc) {
-    doc.ensure_palettes();
-    doc.ensure_map_layouts();
-    return {*doc.rom, *doc.text_codec, nullptr, *doc.talk_font, *doc.palettes, *doc.map_layouts};
-}
-
 template <class Dlg>
 void run_with_map(CZorvanDlg& window) {
-    Dlg dlg(map_models(window.document()), &window);
+    Dlg dlg(document_map_models(window.document()), &window);
     dlg.DoModal();
 }
 

@@ -1,0 +1,19 @@
+#include "mainwnd/start_openers.h"
+
+#include "document/document.h"
+#include "mainwnd/zorvan_dlg.h"
+#include "story/plot_jump_dlg.h"
+#include "story/restart_info_dlg.h"
+
+namespace {
+
+template <class Dlg>
+void run_with_map(CZorvanDlg& window) {
+    Dlg dlg(document_map_models(window.document()), &window);
+    dlg.DoModal();
+}
+
+} // namespace
+
+void open_restart_info(CZorvanDlg& window) { run_with_map<RestartInfoDlg>(window); }
+void open_plot_jump(CZorvanDlg& window) { run_with_map<PlotJumpDlg>(window); }

@@ -1,0 +1,8 @@
+#pragma once
+
+class CZorvanDlg;
+
+// The revive and story switch points of 其他. Each builds its tables from the open image; an image too short for
+// them throws, and the main window shows that and opens nothing.
+void open_restart_info(CZorvanDlg& window);
+void open_plot_jump(CZorvanDlg& window);
