@@ -97,9 +97,9 @@ const std::vector<main_command_t>& main_commands() {
         {32787, true, nullptr, open_treasure_ratio},
         {32870, true, nullptr, open_drop_treasure},
         // 其他
-        {32818},
+        {32818, true, nullptr, open_init_status},
         {32819, true, nullptr, open_restart_info},
-        {32817},
+        {32817, true, nullptr, open_init_product},
         {32815, true, not_vexal_config},
         {32816, true, not_vexal_config},
         {32854, true, cannot_extend, run_extend<1>},
