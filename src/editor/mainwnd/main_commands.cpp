@@ -62,7 +62,7 @@ const std::vector<main_command_t>& main_commands() {
         {32822},
         {32823},
         // 曲子
-        {32826},
+        {32826, true, nullptr, open_map_music},
         // 道具
         {32890, true, nullptr, open_goods_recorver},
         {32891, true, not_vexal_config},

@@ -6,6 +6,7 @@
 #include "story/init_status_dlg.h"
 #include "story/plot_jump_dlg.h"
 #include "story/restart_info_dlg.h"
+#include "world/map_music_dlg.h"
 
 namespace {
 
@@ -16,6 +17,11 @@ void run_with_map(CZorvanDlg& window) {
 }
 
 } // namespace
+
+void open_map_music(CZorvanDlg& window) {
+    MapMusicDlg dlg(*window.document().rom, &window);
+    dlg.DoModal();
+}
 
 void open_init_status(CZorvanDlg& window) {
     document_t& doc = window.document();
