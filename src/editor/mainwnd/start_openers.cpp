@@ -1,6 +1,7 @@
 #include "mainwnd/start_openers.h"
 
 #include "document/document.h"
+#include "mainwnd/image_dialog.h"
 #include "mainwnd/zorvan_dlg.h"
 #include "story/init_product_dlg.h"
 #include "story/init_status_dlg.h"
@@ -8,20 +9,7 @@
 #include "story/restart_info_dlg.h"
 #include "world/map_music_dlg.h"
 
-namespace {
-
-template <class Dlg>
-void run_with_map(CZorvanDlg& window) {
-    Dlg dlg(document_map_models(window.document()), &window);
-    dlg.DoModal();
-}
-
-} // namespace
-
-void open_map_music(CZorvanDlg& window) {
-    MapMusicDlg dlg(*window.document().rom, &window);
-    dlg.DoModal();
-}
+void open_map_music(CZorvanDlg& window) { run_on_image<MapMusicDlg>(window); }
 
 void open_init_status(CZorvanDlg& window) {
     document_t& doc = window.document();

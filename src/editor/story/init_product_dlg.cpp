@@ -35,8 +35,12 @@ InitProductDlg::InitProductDlg(nes::rom_t& image, nes::text_codec_t& codec, QWid
         const int r = 1 + static_cast<int>(j % 3);
         const int c = 2 * static_cast<int>(j / 3);
         grid->addWidget(add_combo(item_ids[j]), r, c);
-        grid->addWidget(add_spin_edit(count_ids[j], spin_ids[j], 1, 9).row, r, c + 1);
+        const framework::spin_edit count = add_spin_edit(count_ids[j], spin_ids[j], 1, 9);
+        count.edit->setMaximumWidth(48);
+        grid->addWidget(count.row, r, c + 1);
     }
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(2, 1);
     grid->addWidget(add_button(IDC_APPLY, QStringLiteral("应用")), 4, 3);
 
     connect(list, &framework::report_list::selection_changed, this, [this](int key) { show_set(key); });

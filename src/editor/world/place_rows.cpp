@@ -44,6 +44,7 @@ void place_rows::add_to(QGridLayout* grid, int row, const std::array<QString, 3>
         grid->addWidget(new QLabel(labels[k], &owner_), r, 0);
         auto* coord = owner_.add_edit(ids_[k].coord);
         coord->setReadOnly(true);
+        coord->setMinimumWidth(coord->fontMetrics().horizontalAdvance(QStringLiteral("00 00 00 00")) + 16);
         grid->addWidget(coord, r, 1);
         auto* maps = owner_.add_combo(ids_[k].map);
         maps->setEnabled(false);
