@@ -2,16 +2,14 @@
 
 #include "mainwnd/zorvan_dlg.h"
 #include "world/jump_dlg.h"
+#include "world/map_models.h"
 
 namespace {
 
 template <int table>
 void open_jumps(CZorvanDlg& window) {
     document_t& doc = window.document();
-    doc.ensure_palettes();
-    doc.ensure_map_layouts();
-    doc.ensure_talks();
-    const treasure_map_t map{*doc.rom, *doc.text_codec, doc.talks.get(), *doc.talk_font, *doc.palettes, *doc.map_layouts};
+    const treasure_map_t map = document_map_models(doc);
     JumpDlg dlg(map, table, &window);
     dlg.DoModal();
 }

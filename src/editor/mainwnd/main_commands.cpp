@@ -18,6 +18,7 @@
 #include "mainwnd/treasure_openers.h"
 #include "mainwnd/troop_openers.h"
 #include "mainwnd/shop_openers.h"
+#include "mainwnd/start_openers.h"
 #include "mainwnd/zorvan_dlg.h"
 #include "text/extend_dlg.h"
 #include "text/font_default_dlg.h"
@@ -63,7 +64,7 @@ const std::vector<main_command_t>& main_commands() {
         {32822},
         {32823},
         // 曲子
-        {32826},
+        {32826, true, nullptr, open_map_music},
         // 道具
         {32890, true, nullptr, open_goods_recorver},
         {32891, true, not_vexal_config, open_goods_weapon},
@@ -98,14 +99,14 @@ const std::vector<main_command_t>& main_commands() {
         {32787, true, nullptr, open_treasure_ratio},
         {32870, true, nullptr, open_drop_treasure},
         // 其他
-        {32818},
-        {32819},
-        {32817},
+        {32818, true, nullptr, open_init_status},
+        {32819, true, nullptr, open_restart_info},
+        {32817, true, nullptr, open_init_product},
         {32815, true, not_vexal_config, open_hero_general},
         {32816, true, not_vexal_config, open_hero_general_calc},
         {32854, true, cannot_extend, run_extend<1>},
         {32855, true, cannot_extend, run_extend<0>},
-        {32865},
+        {32865, true, nullptr, open_plot_jump},
         {32878, true, nullptr, open_cg_cartoon},
         {32894, true, nullptr, open_other},
         // 统计: 三维一览 has no handler

@@ -32,8 +32,7 @@ box_goods_table_t::box_goods_table_t(rom_t& image) : rom(&image) {
         // Pointers that run backwards or leave the region hold no chests.
         if (from < region_pointer || from > to || to > region_end) continue;
         for (std::size_t at = record_base + from; at + record_size <= record_base + to; at += record_size) {
-            list.push_back({coord_from_reversed(rom->byte(at), rom->byte(at + 1), rom->byte(at + 2), rom->byte(at + 3)),
-                            rom->byte(at + 4)});
+            list.push_back({read_reversed_coord(*rom, at), rom->byte(at + 4)});
         }
     }
 }

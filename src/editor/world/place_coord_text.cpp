@@ -1,4 +1,4 @@
-#include "records/treasure_map.h"
+#include "world/place_coord_text.h"
 
 #include "framework/number_text.h"
 
