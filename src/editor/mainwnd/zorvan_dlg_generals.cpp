@@ -1,5 +1,41 @@
-#include "mainwnd/zorvan_dlg.h"
+// The skill lists name a member "slots", which Qt takes for a keyword: they
+// come before any Qt header.
+#include "records/hero_skill_lists.h"
 
-// The general editor joins the program with its tables; until then a
-// double-click opens nothing.
-void CZorvanDlg::OnNMDblclkGeneralList(int) {}
+#include "mainwnd/zorvan_dlg.h"
+#include "records/attack_count_table.h"
+#include "records/hero_info_dlg.h"
+#include "records/hero_model_table.h"
+#include "world/figure_table.h"
+#include "world/sprite_frames.h"
+#include "world/sprite_model_table.h"
+
+void CZorvanDlg::OnNMDblclkGeneralList(int key) {
+    if (!document_->has_image() || key < 0 || key >= static_cast<int>(nes::hero_table_t::general_count)) return;
+    document_t& doc = *document_;
+    doc.ensure_heroes();
+    doc.ensure_plots();
+    doc.ensure_sprite_tiles();
+    doc.ensure_hero_models();
+    doc.ensure_figure_tiles();
+    doc.ensure_palettes();
+    if (!doc.portraits) doc.portraits = std::make_unique<nes::portrait_table_t>(*doc.rom);
+    nes::rom_t& rom = *doc.rom;
+    const auto g = static_cast<std::uint8_t>(key);
+
+    // Working tables over the document's members; they go with the opener.
+    nes::hero_skill_lists_t skill_lists(rom);
+    nes::attack_count_table_t attack_counts(rom, *doc.plots);
+    nes::sprite_frames_t reader(rom, *doc.sprite_tiles);
+    // Read before the general table is saved, which overwrites what lay
+    // behind the old records.
+    nes::sprite_model_table_t sprite_models(rom, reader);
+    nes::hero_model_table_t battle_models(rom, *doc.hero_models);
+    nes::figure_table_t figures(rom, *doc.figure_tiles);
+
+    CHeroInfoDlg dlg({rom, *doc.heroes, attack_counts, *doc.text_codec, skill_lists, *doc.portraits, reader,
+                      *doc.sprite_tiles, figures, *doc.figure_tiles, battle_models, *doc.palettes, *doc.talk_font,
+                      *doc.fight_font, sprite_models},
+                     g, this);
+    if (dlg.DoModal() != IDOK) return;
+}
