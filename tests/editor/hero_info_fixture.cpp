@@ -1,12 +1,14 @@
 #include "hero_info_fixture.h"
 
+#include <cstdio>
+
 #include "framework/report_list.h"
 
 namespace zt {
 
 using namespace hero_info;
 
-image_builder hero_info_image(bool vexal) {
+image_builder hero_info_image(bool vexal, std::uint16_t first_pointer) {
     image_builder image = vexal ? vexal_image(0) : plain_image(0);
     // Portrait strips and every tile area get a pattern.
     for (std::size_t at = 0x10; at < 0x1E010; ++at) image.bytes()[at] = static_cast<std::uint8_t>(at * 29 + at / 64 + at / 0x4000 * 17);
@@ -14,14 +16,15 @@ image_builder hero_info_image(bool vexal) {
         for (std::size_t at = 0xA2010; at < 0xA2010 + 0x4000; ++at) image.bytes()[at] = static_cast<std::uint8_t>(at * 31);
 
     hero_table_plan plan;
-    plan.names = {{named_general, {0xB0, 0x15, 0xB0, 0x16}}};
-    plan.fixed = [vexal](int g) {
+    plan.first_pointer = first_pointer;
+    plan.names = {{named_general, {0xB0, 0x15, 0x16}}, {page0_general, {0x05, 0xB0, 0x15}}};
+    plan.fixed = [](int g) {
         hero_fixed_bytes f = sample_hero_fixed(g);
         f[0] = static_cast<std::uint8_t>(0x20 | 0x05);  // chapter 2, palette 5
         f[1] = descriptor_number;
         f[6] = 0x40;                                    // troop school
         f[11] = static_cast<std::uint8_t>((2 << 4) | 3);  // terrain 2, adviser 3
-        f[12] = static_cast<std::uint8_t>((f[12] & 0xF8) | 1);  // weapon 1
+        f[12] = 0x01;                                   // weapon 1, no skill
         for (std::size_t i = 0; i < 6; ++i) f[14 + i] = static_cast<std::uint8_t>(0x10 + i);
         if (g == shared_portrait) f[16] = 0x13, f[17] = 0x14, f[18] = 0x15, f[19] = 0x16;
         f[20] = 0;
@@ -31,7 +34,6 @@ image_builder hero_info_image(bool vexal) {
             f[1] = 0x95;
             f[6] = 0x90;
         }
-        (void)vexal;
         return f;
     };
     plan.side_bytes = false;
@@ -43,6 +45,7 @@ image_builder hero_info_image(bool vexal) {
     image.poke(hero_attack_base + plain_general, {0x05});
     image.poke(hero_attack_base + model_general, {0x20});
     image.poke(hero_attack_base + one_model_general, {0x21});
+    image.poke(hero_attack_base + overlap_general, {0x22});
 
     // The villager models right behind the records.
     std::vector<std::uint16_t> pointers;
@@ -65,17 +68,20 @@ image_builder hero_info_image(bool vexal) {
         std::vector<std::uint8_t> record = {0, 0x38, static_cast<std::uint8_t>(id), 0};
         if (id >= 40 && id <= 42)
             record = {1, 0x36, static_cast<std::uint8_t>(2 * (id - 40)), 0, static_cast<std::uint8_t>(2 * (id - 40) + 1), 0};
+        if (id == 43) record = {1, 0x36, 128, 0, 129, 0};
         if (id == 199) record = {0, 0x38, 1, 0, 2, 0, 3, 0};
         image.poke(at, record);
         at += record.size();
     }
-    for (int n : {0x20, 0x21}) {
+    for (int n : {0x20, 0x21, 0x22}) {
         const std::uint16_t list = static_cast<std::uint16_t>(0x100 + 8 * (n - 0x20));
         image.poke(0x4692B + n, {static_cast<std::uint8_t>(list & 0xFF)}).poke(0x469A3 + n, {static_cast<std::uint8_t>(list >> 8)});
-        image.poke(0x464D2 + 2 * n, {0x0C, 0x90});
+        // Number 0x22 draws from the region where the plain battle font starts.
+        image.poke(0x464D2 + 2 * n, {static_cast<std::uint8_t>(n == 0x22 ? 0x0E : 0x0C), 0x90});
     }
     image.poke(0x3C010 + 0x100, {1, 0, 40, 41});
     image.poke(0x3C010 + 0x108, {0, 0, 42});
+    image.poke(0x3C010 + 0x110, {0, 0, 43});
 
     // Figure 3: base tile 0x10, layout kind 6.
     image.poke(0x530D6 + 2 * figure_number, {figure_base, 0x06});
@@ -89,6 +95,20 @@ image_builder hero_info_image(bool vexal) {
         plant_critical_routine(image);
     }
     return image;
+}
+
+std::string image_differences(const std::vector<std::uint8_t>& now, const std::vector<std::uint8_t>& was) {
+    std::string out;
+    if (now.size() != was.size()) return "sizes differ";
+    int shown = 0;
+    for (std::size_t i = 0; i < now.size() && shown < 12; ++i)
+        if (now[i] != was[i]) {
+            char line[40];
+            std::snprintf(line, sizeof line, "%05zX: %02X was %02X; ", i, now[i], was[i]);
+            out += line;
+            ++shown;
+        }
+    return out;
 }
 
 void hero_info_fixture::open(bool vexal) { open(hero_info_image(vexal), vexal); }

@@ -21,7 +21,13 @@ inline constexpr int shared_portrait = 2;   // strips 0x10, 0x11, 0x13, ...
 inline constexpr int odd_values = 3;        // troop school 0x90, palette 3, sprite 0x95
 inline constexpr int model_general = 4;     // battle-model number 0x20: models 40 and 41
 inline constexpr int one_model_general = 5; // battle-model number 0x21: model 42 only
-inline constexpr int named_general = 0;     // has a sample name
+inline constexpr int named_general = 0;     // named 刘备 (B0 15 16)
+inline constexpr int page0_general = 6;     // named 05 刘, a page-0 code first
+inline constexpr int overlap_general = 7;   // model 43, its tiles where the plain battle font starts
+inline constexpr std::uint16_t default_first_pointer = 0xA100;
+// Records of every general's 26 bytes, plus the two names, plus the
+// villager models: with this first pointer they fill the bank exactly.
+inline constexpr std::uint16_t full_bank_first_pointer = 0xC000 - 224 - (256 * 26 + 3 + 3);
 
 inline constexpr std::uint8_t descriptor_number = 0x07;
 inline constexpr std::size_t descriptor_at = 0x5C010 + 0x0100;
@@ -33,7 +39,11 @@ inline constexpr std::size_t model_region_tiles = 0x18010 + 256 * 16;  // bank 0
 // A plain image (or an extended edition) for the general editor: records,
 // villager models behind them, walking-sprite descriptors, battle models,
 // figures, palettes and a tile pattern over portraits and tiles.
-image_builder hero_info_image(bool vexal);
+image_builder hero_info_image(bool vexal, std::uint16_t first_pointer = hero_info::default_first_pointer);
+
+// Where two images differ ("" when they do not): the first few offsets,
+// with the bytes, for a readable failure.
+std::string image_differences(const std::vector<std::uint8_t>& now, const std::vector<std::uint8_t>& was);
 
 // Opens the image in a main window and drives CHeroInfoDlg by double-click.
 struct hero_info_fixture : ::testing::Test {

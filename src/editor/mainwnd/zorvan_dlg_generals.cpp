@@ -2,13 +2,19 @@
 // come before any Qt header.
 #include "records/hero_skill_lists.h"
 
+#include "framework/report_list.h"
+#include "mainwnd/list_text.h"
 #include "mainwnd/zorvan_dlg.h"
 #include "records/attack_count_table.h"
 #include "records/hero_info_dlg.h"
 #include "records/hero_model_table.h"
 #include "world/figure_table.h"
 #include "world/sprite_frames.h"
+#include "res/strings.h"
 #include "world/sprite_model_table.h"
+
+using framework::ui;
+using mainwnd::qs;
 
 void CZorvanDlg::OnNMDblclkGeneralList(int key) {
     if (!document_->has_image() || key < 0 || key >= static_cast<int>(nes::hero_table_t::general_count)) return;
@@ -38,4 +44,31 @@ void CZorvanDlg::OnNMDblclkGeneralList(int key) {
                       *doc.fight_font, sprite_models},
                      g, this);
     if (dlg.DoModal() != IDOK) return;
+
+    // Apply checked the room; checked again, so that nothing is saved half.
+    nes::hero_table_t& heroes = *doc.heroes;
+    const std::size_t end = heroes.packed_end();
+    if (!heroes.fits() || end > 0xFFFF || !sprite_models.fits(static_cast<std::uint16_t>(end))) {
+        ui().message(this, qs(res::hero_records_do_not_fit));
+        return;
+    }
+    const std::optional<std::uint16_t> records_end = heroes.save();
+    doc.sprite_tiles->save();
+    const bool font_tiles_written = doc.hero_models->save();
+    doc.figure_tiles->save();
+    sprite_models.save(*records_end);
+    // The plain edition's battle-name font shares tiles with the battle
+    // models: reloaded, its next save keeps what the models wrote there.
+    if (font_tiles_written && !rom.is_vexal()) doc.fight_font->load_battle(rom);
+
+    auto* list = lists_[0];
+    const int row = list->row_of(key);
+    if (row < 0) return;
+    const nes::critical_hero_list_t critical(rom);
+    const QStringList cells = general_row(g, critical);
+    for (int column = 1; column < cells.size(); ++column) list->set_cell(row, column, cells[column]);
+    // A new thumbnail for this row; the others keep theirs.
+    const QImage thumbnail = general_thumbnail(g);
+    list->set_row_icon(row, thumbnail);
+    thumbnails_.push_back(QPixmap::fromImage(thumbnail));
 }

@@ -262,6 +262,7 @@ void CHeroInfoDlg::connect_handlers() {
     on_clicked(IDC_PORTRAIT_EXPORT, [this] { OnBnClickedPortraitExport(); });
     on_clicked(IDC_FRAME_IMPORT, [this] { OnBnClickedFrameImport(); });
     on_clicked(IDC_FRAME_EXPORT, [this] { OnBnClickedFrameExport(); });
+    on_clicked(IDC_APPLY, [this] { OnBnClickedApply(); });
 }
 
 // ---------------------------------------------------------------- filling

@@ -130,6 +130,9 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(framework::data_exchange& dx) override;
     void OnLButtonDown(int area_id, QPoint pos);
+    // Checks every refusal first and writes nothing when one refuses; then
+    // writes the general back and ends the dialog with OK.
+    void OnBnClickedApply();
 
     // ---- the working state, for tests
     int selected_frame() const { return selected_; }
@@ -188,6 +191,17 @@ private:
     void OnBnClickedFrameImport();
     void OnBnClickedFrameExport();
     bool portrait_replaceable() const;
+
+    // ---- apply
+    struct names_t;
+    std::optional<names_t> encode_names();
+    bool records_fit(nes::game_text_t name);
+    bool lists_accept();
+    bool user_changed_skill(std::size_t skill) const;
+    void write_sprite();
+    void write_models();
+    void write_figure();
+    void write_extended();
 
     // ---- drawing
     void paint_sprite_area(QPainter& p);
