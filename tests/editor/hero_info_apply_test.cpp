@@ -9,6 +9,8 @@
 #include "framework/report_list.h"
 #include "hero_info_fixture.h"
 #include "records/hero_model_cache.h"
+#include "records/portrait_table.h"
+#include "world/sprite_tiles.h"
 #include "test_input.h"
 
 namespace {
@@ -25,6 +27,8 @@ constexpr std::size_t state_slots = 0x45AB7;
 constexpr std::size_t ext_list1 = 0xF9A10;
 constexpr std::size_t model_pointer_low = 0x6E010;
 constexpr std::size_t model_pointer_high = 0x6E080;
+
+nes::tile_image_t flat(std::uint8_t v) { return nes::tile_image_t(64, v); }
 
 QString range(int max) { return QString("请输入一个介于 0 和 %1 之间的整数。").arg(max); }
 
@@ -51,7 +55,9 @@ struct HeroInfoApply : zt::hero_info_fixture {
         framework::report_list* list = window->list(0);
         return list->topLevelItem(list->row_of(g))->icon(0).cacheKey();
     }
-    std::uint16_t model_pointer(std::size_t i) { return image().split_word(model_pointer_low + i, model_pointer_high + i); }
+    std::uint16_t model_pointer(std::size_t i) {
+        return image().split_word(model_pointer_low + i, model_pointer_high + i);
+    }
 };
 
 void check(CHeroInfoDlg& d, int id, bool on) { d.item<QCheckBox>(id)->setChecked(on); }
@@ -63,7 +69,8 @@ TEST_F(HeroInfoApply, ApplyWithoutAChangeLeavesTheImageAsItWas) {
         const bytes_t before = image().data;
         // Special attack, two models, placeholders, names with and without a
         // page-0 code, the battle-font overlap.
-        for (int g : {plain_general, model_general, one_model_general, odd_values, page0_general, named_general, overlap_general}) {
+        for (int g : {plain_general, model_general, one_model_general, odd_values, page0_general, named_general,
+                      overlap_general}) {
             SCOPED_TRACE(g);
             const bytes_t record = hero(g).record(vexal);
             const QStringList row = row_texts(g);
@@ -93,35 +100,43 @@ TEST_F(HeroInfoApply, RefusalsWriteNothingAndKeepTheDialogOpen) {
     const QString app = framework::ui().app_title();
     const refusal cases[] = {
         {"critical list full", false, plain_general,
-         [](zt::image_builder& b) { for (std::uint8_t i = 0; i < 15; ++i) b.poke(plain_critical_slots + i, {static_cast<std::uint8_t>(100 + i)}); },
+         [](zt::image_builder& b) {
+             for (std::uint8_t i = 0; i < 15; ++i)
+                 b.poke(plain_critical_slots + i, {static_cast<std::uint8_t>(100 + i)});
+         },
          [](CHeroInfoDlg& d) { check(d, D::IDC_CRITICAL, true); }, "会心武将超过最大数", "会心武将"},
         {"evade list full", true, plain_general,
-         [](zt::image_builder& b) { for (std::uint8_t i = 0; i < 32; ++i) b.poke(evade_list + i, {static_cast<std::uint8_t>(100 + i)}); },
+         [](zt::image_builder& b) {
+             for (std::uint8_t i = 0; i < 32; ++i) b.poke(evade_list + i, {static_cast<std::uint8_t>(100 + i)});
+         },
          [](CHeroInfoDlg& d) { check(d, 1025, true); }, "设置'避'特性失败,已超过最大个数", "错误"},
         {"force 300", false, plain_general, nothing, type(D::IDC_FORCE, "300"), range(255), app},
         {"chapter 17", false, plain_general, nothing, type(D::IDC_CHAPTER, "17"), range(15), app},
         {"empty speed", true, plain_general, nothing, type(D::IDC_SPEED, ""), range(255), app},
         {"strip 256", false, plain_general, nothing, type(D::strip_ids[2], "256"), range(255), app},
-        {"name past byte 50", false, plain_general, nothing, type(D::IDC_NAME, "张飞辽关羽刘备曹操赵云张飞辽关羽刘备曹操赵云张飞辽关羽刘备"),
-         "名字1太长，不能保存", app},
+        {"name past byte 50", false, plain_general, nothing,
+         type(D::IDC_NAME, "张飞辽关羽刘备曹操赵云张飞辽关羽刘备曹操赵云张飞辽关羽刘备"), "名字1太长，不能保存", app},
         {"records do not fit", false, named_general,
-         [](zt::image_builder& b) { b = zt::hero_info_image(false, full_bank_first_pointer); }, type(D::IDC_NAME, "刘备张"),
-         "武将数据空间不足，不能保存", app},
+         [](zt::image_builder& b) { b = zt::hero_info_image(false, full_bank_first_pointer); },
+         type(D::IDC_NAME, "刘备张"), "武将数据空间不足，不能保存", app},
         {"20th state 01", false, plain_general,
          [](zt::image_builder& b) {
-             for (std::uint8_t i = 0; i < 19; ++i) b.poke(state_slots + 3u * i, {0x8D, static_cast<std::uint8_t>(20 + i), 0x62});
+             for (std::uint8_t i = 0; i < 19; ++i)
+                 b.poke(state_slots + 3u * i, {0x8D, static_cast<std::uint8_t>(20 + i), 0x62});
          },
-         [](CHeroInfoDlg& d) { zt::pick(d.item<framework::code_combo>(D::IDC_STATE), 0x01); }, "将显示状态武将超过最大数", app},
+         [](CHeroInfoDlg& d) { zt::pick(d.item<framework::code_combo>(D::IDC_STATE), 0x01); },
+         "将显示状态武将超过最大数", app},
         {"general 0 leaves 01 with a free slot", false, named_general,
          [](zt::image_builder& b) {
-             for (std::uint8_t i = 0; i < 19; ++i) b.poke(state_slots + 3u * i, {0x8D, static_cast<std::uint8_t>(i == 7 ? 0 : 20 + i), 0x62});
+             for (std::uint8_t i = 0; i < 19; ++i)
+                 b.poke(state_slots + 3u * i, {0x8D, static_cast<std::uint8_t>(i == 7 ? 0 : 20 + i), 0x62});
          },
          [](CHeroInfoDlg& d) { zt::pick(d.item<framework::code_combo>(D::IDC_STATE), 0x80); },
          "状态表有空位时，00号武将只能是将显示状态", app},
         {"general 0 into evade", true, named_general, nothing, [](CHeroInfoDlg& d) { check(d, 1025, true); },
          "00号武将不能加入此列表", app},
-        {"general 0 into critical", true, named_general, nothing, [](CHeroInfoDlg& d) { check(d, D::IDC_CRITICAL, true); },
-         "00号武将不能加入此列表", app},
+        {"general 0 into critical", true, named_general, nothing,
+         [](CHeroInfoDlg& d) { check(d, D::IDC_CRITICAL, true); }, "00号武将不能加入此列表", app},
     };
     for (const refusal& c : cases) {
         SCOPED_TRACE(c.what);
@@ -235,6 +250,29 @@ TEST_F(HeroInfoApply, ImportedFramesReachTheImage) {
     // The next Apply saves the battle font again: it keeps those tiles.
     EXPECT_TRUE(apply(plain_general));
     EXPECT_EQ(image().read(font_start, 32), bytes_t(32, 0xFF));
+
+    // An imported portrait and walking-sprite frame; strip 0x16 stays as it was.
+    const std::size_t strip_0x16 = nes::portrait_table_t::plain_layout.first_bank + 0x16 * 96;
+    const bytes_t neighbour = image().read(strip_0x16, 96);
+    EXPECT_TRUE(apply(plain_general, [&](CHeroInfoDlg& d) {
+        const auto save_flat = [&](int w, int h, int color_id, const char* name) {
+            QImage picture(w, h, QImage::Format_RGB32);
+            const nes::colorref c = d.color_button(color_id)->color();
+            picture.fill(QColor(nes::red_of(c), nes::green_of(c), nes::blue_of(c)));
+            const QString path = QString::fromStdString((dir / name).string());
+            ASSERT_TRUE(picture.save(path));
+            ui.answer_open(path);
+        };
+        save_flat(48, 48, D::portrait_color_ids[2], "portrait.png");
+        d.click(D::IDC_PORTRAIT_IMPORT);
+        save_flat(16, 16, D::sprite_color_ids[1], "sprite.png");
+        d.click(D::IDC_FRAME_IMPORT);  // frame 0 is selected
+    }));
+    const nes::portrait_table_t portraits(image());
+    EXPECT_EQ(portraits.render(hero(plain_general).strips, hero(plain_general).banks), bytes_t(48 * 48, 2));
+    EXPECT_EQ(image().read(strip_0x16, 96), neighbour);
+    const nes::sprite_tiles_t tiles(image());
+    EXPECT_EQ(tiles.get_frame(0x00, 44), (nes::sprite_frame_t{flat(1), flat(1), flat(1), flat(1)}));
 }
 
 } // namespace

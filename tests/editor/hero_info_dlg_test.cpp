@@ -63,6 +63,10 @@ TEST_F(HeroInfoDlg, DoubleClickOpensTheEditorAndTheCloseBoxChangesNothing) {
             d.item<QLineEdit>(D::IDC_FORCE)->setText("99");
             zt::pick(combo(d, D::IDC_FIGURE_KIND), 0x0A);
             zt::pick(combo(d, D::bank_ids[0]), 1);
+            // Enter and Esc neither apply nor close.
+            zt::key(d.item(D::IDC_FORCE), Qt::Key_Escape);
+            zt::key(d.item(D::IDC_FORCE), Qt::Key_Return);
+            EXPECT_FALSE(d.ended());
             d.close();
         });
         EXPECT_EQ(ui.dialogs_run().size(), runs + 1);
@@ -72,13 +76,27 @@ TEST_F(HeroInfoDlg, DoubleClickOpensTheEditorAndTheCloseBoxChangesNothing) {
     }
 }
 
+TEST_F(HeroInfoDlg, AnImageWithoutTheExtendedTablesOpensNothing) {
+    // Long enough to open as the extended edition, too short for its
+    // general tables.
+    zt::image_builder built = zt::hero_info_image(true);
+    built.bytes().resize(0xE0010);
+    open(built, true);
+    const bytes_t before = image().data;
+    ui.expect_message("文件太小，不是有效的ROM，不能打开");
+    emit window->list(0)->row_double_clicked(plain_general);
+    EXPECT_TRUE(ui.dialogs_run().empty());
+    EXPECT_EQ(image().data, before);
+}
+
 TEST_F(HeroInfoDlg, OpensWithTheGeneralsValues) {
     open();
     const document_t& doc = window->document();
     edit(named_general, [&](CHeroInfoDlg& d) {
         const nes::hero_t& h = (*doc.heroes)[named_general];
         EXPECT_EQ(d.item<QLineEdit>(D::IDC_NAME)->text(), "刘备");
-        EXPECT_EQ(d.name_glyphs(), (std::vector<nes::glyph_t>{doc.talk_font->get_glyph(0, 5), doc.talk_font->get_glyph(0, 6)}));
+        EXPECT_EQ(d.name_glyphs(),
+                  (std::vector<nes::glyph_t>{doc.talk_font->get_glyph(0, 5), doc.talk_font->get_glyph(0, 6)}));
         EXPECT_EQ(d.item<QLineEdit>(D::IDC_FORCE)->text(), QString::number(h.force));
         EXPECT_EQ(d.item<QLineEdit>(D::IDC_CHAPTER)->text(), "2");
         EXPECT_EQ(combo(d, D::IDC_TERRAIN)->code(), 2);
@@ -129,7 +147,8 @@ TEST_F(HeroInfoDlg, EdgeCases) {
         edit(plain_general, [&](CHeroInfoDlg& d) {
             auto* attack = combo(d, D::IDC_ATTACK);
             EXPECT_TRUE(d.item<QCheckBox>(D::IDC_SPECIAL_ATTACK)->isChecked());
-            EXPECT_EQ(attack->currentText(), QString("05 ") + QString::fromUtf8(nes::plot_animation_names.at(5).data()));
+            EXPECT_EQ(attack->currentText(),
+                      QString("05 ") + QString::fromUtf8(nes::plot_animation_names.at(5).data()));
             EXPECT_EQ(attack->count(), 16);
             EXPECT_FALSE(d.item(D::IDC_LAYOUT1)->isEnabled());
             d.click(D::IDC_SPECIAL_ATTACK);
@@ -198,6 +217,17 @@ TEST_F(HeroInfoDlg, EdgeCases) {
             EXPECT_FALSE(d.portrait_imported());
             d.close();
         });
+        // Bank 2 holds strips 0x30-0x35 on the extended edition only.
+        edit(bank2_general, [&](CHeroInfoDlg& d) {
+            EXPECT_EQ(combo(d, D::bank_ids[5])->code(), 2);
+            if (vexal)
+                answer_picture(d, D::portrait_color_ids, 48, 48, [](int, int) { return 1; });
+            else
+                ui.expect_message("非独立武将头像，不能替换");
+            d.click(D::IDC_PORTRAIT_IMPORT);
+            EXPECT_EQ(d.portrait_imported(), vexal);
+            d.close();
+        });
 
         // A picture for the second model frame changes its 16 tiles only.
         edit(model_general, [&](CHeroInfoDlg& d) {
@@ -236,7 +266,8 @@ TEST_F(HeroInfoDlg, EdgeCases) {
 
         // Values no item names stay as placeholders.
         edit(odd_values, [&](CHeroInfoDlg& d) {
-            for (auto [id, text] : {std::pair{D::IDC_TROOP_SCHOOL, "90"}, {D::IDC_PALETTE, "03"}, {D::IDC_SPRITE, "95"}}) {
+            for (auto [id, text] :
+                 {std::pair{D::IDC_TROOP_SCHOOL, "90"}, {D::IDC_PALETTE, "03"}, {D::IDC_SPRITE, "95"}}) {
                 EXPECT_TRUE(combo(d, id)->placeholder_selected()) << id;
                 EXPECT_EQ(combo(d, id)->currentText(), text);
             }
@@ -244,6 +275,37 @@ TEST_F(HeroInfoDlg, EdgeCases) {
             d.close();
         });
     }
+}
+
+TEST_F(HeroInfoDlg, ExportsThePortraitAndTheSelectedFrame) {
+    open();
+    const document_t& doc = window->document();
+    auto q = [](const std::filesystem::path& p) { return QString::fromStdString(p.string()); };
+    edit(plain_general, [&](CHeroInfoDlg& d) {
+        ui.answer_save(q(dir / "portrait"), 3);
+        d.click(D::IDC_PORTRAIT_EXPORT);
+        const QImage portrait(q(dir / "portrait.png"));
+        EXPECT_EQ(portrait.size(), QSize(48, 48));
+        const nes::colorref c = d.color_button(D::portrait_color_ids[d.portrait()[5]])->color();
+        EXPECT_EQ(portrait.pixelColor(5, 0), QColor(nes::red_of(c), nes::green_of(c), nes::blue_of(c)));
+
+        zt::click_at(d.item(D::IDC_FIGURE_AREA), QPoint(10, 10));
+        ui.answer_save(q(dir / "figure"), 3);
+        d.click(D::IDC_FRAME_EXPORT);
+        EXPECT_EQ(QImage(q(dir / "figure.png")).size(), QSize(24, 16));
+        // Tile 1 of the figure is the bank's tile 0x10, at column 1 of the top row.
+        const nes::tile_image_t& tile = doc.figure_tiles->tile(0, figure_base);
+        const nes::colorref t = d.color_button(D::sprite_color_ids[tile[0]])->color();
+        EXPECT_EQ(QImage(q(dir / "figure.png")).pixelColor(8, 0),
+                  QColor(nes::red_of(t), nes::green_of(t), nes::blue_of(t)));
+
+        ui.answer_save(q(dir / "no such folder" / "frame"), 3);
+        ui.expect_message("导出图片出错");
+        d.click(D::IDC_FRAME_EXPORT);
+        ui.cancel_save();
+        d.click(D::IDC_PORTRAIT_EXPORT);
+        d.close();
+    });
 }
 
 TEST_F(HeroInfoDlg, TypingANameIsADryRun) {
@@ -258,7 +320,8 @@ TEST_F(HeroInfoDlg, TypingANameIsADryRun) {
         EXPECT_EQ(d.name_glyphs(), (std::vector<nes::glyph_t>{doc.talk_font->get_glyph(0, 0), nes::glyph_t{}}));
         zt::type_text(d.item<QLineEdit>(D::IDC_BATTLE_NAME), "关羽");
         EXPECT_EQ(d.battle_name_glyphs(),
-                  (std::vector<nes::glyph_t>{doc.fight_font->get_battle_glyph(1, 3), doc.fight_font->get_battle_glyph(1, 4), nes::glyph_t{}}));
+                  (std::vector<nes::glyph_t>{doc.fight_font->get_battle_glyph(1, 3),
+                                             doc.fight_font->get_battle_glyph(1, 4), nes::glyph_t{}}));
         d.close();
     });
     EXPECT_EQ(doc.text_codec->encode_talk_char("鑫"), (nes::char_code_t{0, 0}));
@@ -269,13 +332,15 @@ TEST_F(HeroInfoDlg, TypingANameIsADryRun) {
 
 TEST(HeroFrameTiles, CutAndJoin) {
     std::vector<std::uint8_t> values(24 * 16);
-    for (std::size_t i = 0; i < values.size(); ++i) values[i] = static_cast<std::uint8_t>((i % 24 / 8 + 3 * (i / 24 / 8)) % 4);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = static_cast<std::uint8_t>((i % 24 / 8 + 3 * (i / 24 / 8)) % 4);
     const nes::figure_images_t figure = hero_frame_tiles::cut_figure(values);
     for (std::size_t j = 0; j < 6; ++j) EXPECT_EQ(figure[j], flat(j % 4)) << j;
     EXPECT_EQ(hero_frame_tiles::join_figure(figure), values);
 
     std::vector<std::uint8_t> sprite(16 * 16);
-    for (std::size_t i = 0; i < sprite.size(); ++i) sprite[i] = static_cast<std::uint8_t>(i % 16 / 8 + 2 * (i / 16 / 8));
+    for (std::size_t i = 0; i < sprite.size(); ++i)
+        sprite[i] = static_cast<std::uint8_t>(i % 16 / 8 + 2 * (i / 16 / 8));
     const nes::sprite_frame_t frame = hero_frame_tiles::cut_sprite_frame(sprite);
     EXPECT_EQ(frame, (nes::sprite_frame_t{flat(0), flat(2), flat(1), flat(3)}));
     EXPECT_EQ(hero_frame_tiles::join_sprite_frame(frame), sprite);

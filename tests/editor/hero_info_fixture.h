@@ -16,14 +16,15 @@ namespace zt {
 
 // The generals of the general-editor image and what each one shows.
 namespace hero_info {
-inline constexpr int plain_general = 1;     // attack 0x05, figure 3, own portrait 0x10-0x15
-inline constexpr int shared_portrait = 2;   // strips 0x10, 0x11, 0x13, ...
-inline constexpr int odd_values = 3;        // troop school 0x90, palette 3, sprite 0x95
-inline constexpr int model_general = 4;     // battle-model number 0x20: models 40 and 41
-inline constexpr int one_model_general = 5; // battle-model number 0x21: model 42 only
-inline constexpr int named_general = 0;     // named 刘备 (B0 15 16)
-inline constexpr int page0_general = 6;     // named 05 刘, a page-0 code first
-inline constexpr int overlap_general = 7;   // model 43, its tiles where the plain battle font starts
+inline constexpr int plain_general = 1;      // attack 0x05, figure 3, own portrait 0x10-0x15
+inline constexpr int shared_portrait = 2;    // strips 0x10, 0x11, 0x13, ...
+inline constexpr int odd_values = 3;         // troop school 0x90, palette 3, sprite 0x95
+inline constexpr int model_general = 4;      // battle-model number 0x20: models 40 and 41
+inline constexpr int one_model_general = 5;  // battle-model number 0x21: model 42 only
+inline constexpr int named_general = 0;      // named 刘备 (B0 15 16)
+inline constexpr int page0_general = 6;      // named 05 刘, a page-0 code first
+inline constexpr int overlap_general = 7;    // model 43, its tiles where the plain battle font starts
+inline constexpr int bank2_general = 8;      // strips 0x30-0x35 in bank 2: past the plain store's 36
 inline constexpr std::uint16_t default_first_pointer = 0xA100;
 // Records of every general's 26 bytes, plus the two names, plus the
 // villager models: with this first pointer they fill the bank exactly.

@@ -7,10 +7,14 @@
 #include "mainwnd/zorvan_dlg.h"
 #include "records/attack_count_table.h"
 #include "records/hero_info_dlg.h"
+#include "records/hero_ext_table.h"
 #include "records/hero_model_table.h"
+#include "records/hero_state_table.h"
 #include "world/figure_table.h"
 #include "world/sprite_frames.h"
 #include "res/strings.h"
+#include "text/terrain_ext_names.h"
+#include "text/weapon_ext_names.h"
 #include "world/sprite_model_table.h"
 
 using framework::ui;
@@ -38,11 +42,20 @@ void CZorvanDlg::OnNMDblclkGeneralList(int key) {
     nes::sprite_model_table_t sprite_models(rom, reader);
     nes::hero_model_table_t battle_models(rom, *doc.hero_models);
     nes::figure_table_t figures(rom, *doc.figure_tiles);
+    // The dialog reads these afresh as it opens and as it applies; built once
+    // here, an image too short for them opens nothing.
+    (void)nes::hero_state_table_t(rom);
+    (void)nes::critical_hero_list_t(rom);
+    (void)nes::hero_ext_table_t(rom);
+    if (rom.is_vexal()) {
+        (void)nes::terrain_ext_names_t(rom);
+        (void)nes::weapon_ext_names_t(rom);
+    }
 
-    CHeroInfoDlg dlg({rom, *doc.heroes, attack_counts, *doc.text_codec, skill_lists, *doc.portraits, reader,
-                      *doc.sprite_tiles, figures, *doc.figure_tiles, battle_models, *doc.palettes, *doc.talk_font,
-                      *doc.fight_font, sprite_models},
-                     g, this);
+    CHeroInfoDlg dlg(
+        {rom, *doc.heroes, attack_counts, *doc.text_codec, skill_lists, *doc.portraits, reader, *doc.sprite_tiles,
+         figures, *doc.figure_tiles, battle_models, *doc.palettes, *doc.talk_font, *doc.fight_font, sprite_models},
+        g, this);
     if (dlg.DoModal() != IDOK) return;
 
     // Apply checked the room; checked again, so that nothing is saved half.

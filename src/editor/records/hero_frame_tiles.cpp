@@ -57,7 +57,9 @@ nes::sprite_frame_t cut_sprite_frame(const std::vector<std::uint8_t>& values) {
     return frame;
 }
 
-nes::hero_model_cells_t cut_model_frame(const std::vector<std::uint8_t>& values) { return as_array<16>(cut(values, 4, 4)); }
+nes::hero_model_cells_t cut_model_frame(const std::vector<std::uint8_t>& values) {
+    return as_array<16>(cut(values, 4, 4));
+}
 
 nes::figure_images_t cut_figure(const std::vector<std::uint8_t>& values) { return as_array<6>(cut(values, 3, 2)); }
 
@@ -67,7 +69,9 @@ std::vector<std::uint8_t> join_sprite_frame(const nes::sprite_frame_t& frame) {
     return join(as_vector(grid), 2, 2);
 }
 
-std::vector<std::uint8_t> join_model_frame(const nes::hero_model_cells_t& cells) { return join(as_vector(cells), 4, 4); }
+std::vector<std::uint8_t> join_model_frame(const nes::hero_model_cells_t& cells) {
+    return join(as_vector(cells), 4, 4);
+}
 
 std::vector<std::uint8_t> join_figure(const nes::figure_images_t& tiles) { return join(as_vector(tiles), 3, 2); }
 

@@ -55,9 +55,8 @@ constexpr int last_adviser_school = 0x0A;
 constexpr int last_troop_school = 0x8F;
 constexpr std::array<int, 5> figure_kinds = {0x00, 0x02, 0x06, 0x08, 0x0A};
 constexpr std::array<int, 4> palette_keys = {0, 5, 10, 15};
-constexpr std::array<std::uint8_t, 3> listed_states = {nes::hero_state_table_t::state_slot,
-                                                        nes::hero_state_table_t::state_default,
-                                                        nes::hero_state_table_t::state_bitmap};
+constexpr std::array<std::uint8_t, 3> listed_states = {
+    nes::hero_state_table_t::state_slot, nes::hero_state_table_t::state_default, nes::hero_state_table_t::state_bitmap};
 // The portrait banks: plain images keep three, the extended edition ten.
 constexpr int last_plain_bank = 3;
 constexpr int last_vexal_bank = 9;
@@ -279,10 +278,12 @@ bool CHeroInfoDlg::OnInitDialog() {
     dialog::OnInitDialog();  // the numbers into their edits
 
     // The names.
-    shown_battle_name_ = QString::fromStdString(nes::utf8_to_ansi(t_.codec.decode_battle_name(hero_.battle_name_bytes())));
+    shown_battle_name_ =
+        QString::fromStdString(nes::utf8_to_ansi(t_.codec.decode_battle_name(hero_.battle_name_bytes())));
     item<QLineEdit>(IDC_BATTLE_NAME)->setText(shown_battle_name_);
     battle_glyphs_.clear();
-    for (const nes::char_code_t& c : hero_.battle_name) battle_glyphs_.push_back(t_.battle_font.get_battle_glyph(c.page, c.code));
+    for (const nes::char_code_t& c : hero_.battle_name)
+        battle_glyphs_.push_back(t_.battle_font.get_battle_glyph(c.page, c.code));
     shown_name_ = QString::fromStdString(nes::utf8_to_ansi(t_.codec.decode(hero_.name)));
     item<QLineEdit>(IDC_NAME)->setText(shown_name_);
     name_preview_.show(hero_.name);
@@ -365,8 +366,8 @@ bool CHeroInfoDlg::OnInitDialog() {
     state_ = nes::hero_state_table_t(t_.image).state(number_);
     state->show_value(state_);
 
-    const std::array<int, 7> vexal_only = {IDC_PHYSICAL, IDC_PHYSICAL_SPIN, IDC_STRATAGEM, IDC_STRATAGEM_SPIN,
-                                           IDC_EXT_LIST1, IDC_EXT_LIST2, IDC_EXT_LIST3};
+    const std::array<int, 7> vexal_only = {IDC_PHYSICAL,  IDC_PHYSICAL_SPIN, IDC_STRATAGEM, IDC_STRATAGEM_SPIN,
+                                           IDC_EXT_LIST1, IDC_EXT_LIST2,     IDC_EXT_LIST3};
     for (int id : vexal_only) enable(id, vexal_);
     for (int id : skill_ids) enable(id, vexal_);
     if (vexal_) {
@@ -379,7 +380,8 @@ bool CHeroInfoDlg::OnInitDialog() {
         show_ext_name(IDC_WEAPON_AREA, hero_.weapon);
         for (std::size_t i = 0; i < skill_ids.size(); ++i) item<QCheckBox>(skill_ids[i])->setChecked(hero_.skills[i]);
     } else {
-        for (int id : {IDC_TERRAIN, IDC_WEAPON}) item(id)->setMinimumWidth(item(id)->sizeHint().width() + plain_extra_width);
+        for (int id : {IDC_TERRAIN, IDC_WEAPON})
+            item(id)->setMinimumWidth(item(id)->sizeHint().width() + plain_extra_width);
         // Plain images have no extension names to draw.
         show_item(IDC_TERRAIN_AREA, false);
         show_item(IDC_WEAPON_AREA, false);
@@ -433,8 +435,9 @@ void CHeroInfoDlg::OnEnChangeBattleName() {
         nes::battle_name_t alone{};
         alone[4] = table;
         alone[5] = code;
-        glyphs.push_back(table != 0 && !t_.codec.decode_battle_name(alone).empty() ? t_.battle_font.get_battle_glyph(table, code)
-                                                                                   : nes::glyph_t{});
+        glyphs.push_back(table != 0 && !t_.codec.decode_battle_name(alone).empty()
+                             ? t_.battle_font.get_battle_glyph(table, code)
+                             : nes::glyph_t{});
     }
     battle_glyphs_ = std::move(glyphs);
     item(IDC_BATTLE_NAME_AREA)->update();
@@ -495,7 +498,8 @@ void CHeroInfoDlg::fill_attack_list(bool special) {
         attack->fill_codes(first_model_number, last_offered_model);
     for (int id : {IDC_LAYOUT1, IDC_LAYOUT2}) {
         combo(id)->remove_all();
-        if (!special) nes::hero_model_table_t::for_each_layout([this, id](std::uint8_t key) { combo(id)->add_code(key); });
+        if (!special)
+            nes::hero_model_table_t::for_each_layout([this, id](std::uint8_t key) { combo(id)->add_code(key); });
         enable(id, !special);
     }
     if (special) {
@@ -524,8 +528,10 @@ void CHeroInfoDlg::read_models(int number) {
     for (std::size_t k = 0; k < models_.size(); ++k) {
         auto* keys = combo(k == 0 ? IDC_LAYOUT1 : IDC_LAYOUT2);
         // A missing model shows an empty frame and no key.
-        if (models_[k]) keys->show_value(models_[k]->layout);
-        else keys->select_code(-1);
+        if (models_[k])
+            keys->show_value(models_[k]->layout);
+        else
+            keys->select_code(-1);
         compose_model(k);
     }
 }
@@ -665,10 +671,14 @@ void CHeroInfoDlg::OnBnClickedPortraitExport() {
 
 void CHeroInfoDlg::OnLButtonDown(int area_id, QPoint pos) {
     const int x = std::max(0, pos.x());
-    if (area_id == IDC_SPRITE_AREA) selected_ = std::min(x / sprite_pitch, 5);
-    else if (area_id == IDC_MODEL_AREA) selected_ = std::min(x / model_pitch, 1) + first_model_frame;
-    else if (area_id == IDC_FIGURE_AREA) selected_ = figure_frame;
-    else return;
+    if (area_id == IDC_SPRITE_AREA)
+        selected_ = std::min(x / sprite_pitch, 5);
+    else if (area_id == IDC_MODEL_AREA)
+        selected_ = std::min(x / model_pitch, 1) + first_model_frame;
+    else if (area_id == IDC_FIGURE_AREA)
+        selected_ = figure_frame;
+    else
+        return;
     redraw_frames();
 }
 
@@ -679,10 +689,15 @@ void CHeroInfoDlg::OnBnClickedFrameImport() {
     if (framework::import_picture(picture, static_cast<std::uint8_t>(width), static_cast<std::uint8_t>(height)) !=
         framework::import_result::imported)
         return;
-    const std::vector<std::uint8_t> values = nes::quantize_picture(picture, as_colorrefs(sprite_colors()), width, height);
-    if (selected_ == figure_frame) figure_images_ = hero_frame_tiles::cut_figure(values);
-    else if (selected_ >= first_model_frame) model_frames_[static_cast<std::size_t>(selected_ - first_model_frame)] = hero_frame_tiles::cut_model_frame(values);
-    else frames_[static_cast<std::size_t>(selected_)] = hero_frame_tiles::cut_sprite_frame(values);
+    const std::vector<std::uint8_t> values =
+        nes::quantize_picture(picture, as_colorrefs(sprite_colors()), width, height);
+    if (selected_ == figure_frame)
+        figure_images_ = hero_frame_tiles::cut_figure(values);
+    else if (selected_ >= first_model_frame)
+        model_frames_[static_cast<std::size_t>(selected_ - first_model_frame)] =
+            hero_frame_tiles::cut_model_frame(values);
+    else
+        frames_[static_cast<std::size_t>(selected_)] = hero_frame_tiles::cut_sprite_frame(values);
     redraw_frames();
 }
 
@@ -693,7 +708,8 @@ void CHeroInfoDlg::OnBnClickedFrameExport() {
         values = hero_frame_tiles::join_figure(figure_images_);
         width = 24;
     } else if (selected_ >= first_model_frame) {
-        values = hero_frame_tiles::join_model_frame(model_frames_[static_cast<std::size_t>(selected_ - first_model_frame)]);
+        values =
+            hero_frame_tiles::join_model_frame(model_frames_[static_cast<std::size_t>(selected_ - first_model_frame)]);
         width = 32;
     } else {
         values = hero_frame_tiles::join_sprite_frame(frames_[static_cast<std::size_t>(selected_)]);
@@ -722,7 +738,8 @@ void CHeroInfoDlg::paint_model_area(QPainter& p) {
     const framework::four_colors colors = sprite_colors();
     for (std::size_t k = 0; k < model_frames_.size(); ++k)
         for (std::size_t i = 0; i < model_frames_[k].size(); ++i)
-            framework::paint_tile(p, model_frames_[k][i], static_cast<int>(k) * model_pitch + scaled_tile * static_cast<int>(i % 4),
+            framework::paint_tile(p, model_frames_[k][i],
+                                  static_cast<int>(k) * model_pitch + scaled_tile * static_cast<int>(i % 4),
                                   scaled_tile * static_cast<int>(i / 4), tile_scale, colors);
     if (selected_ >= first_model_frame && selected_ != figure_frame) {
         p.setPen(Qt::white);

@@ -48,7 +48,9 @@ constexpr std::array<const char*, 3> ext_list_full = {
     "不可离队武将数已超过127名，请重新设置",
 };
 
-QString cannot_join(std::uint8_t g) { return QString::fromUtf8(res::general_cannot_join_list).arg(QString::asprintf("%02X", g)); }
+QString cannot_join(std::uint8_t g) {
+    return QString::fromUtf8(res::general_cannot_join_list).arg(QString::asprintf("%02X", g));
+}
 
 std::uint32_t packed(const framework::dialog& d, const std::array<int, 4>& ids) {
     std::array<int, 4> indices{};
@@ -133,7 +135,8 @@ bool CHeroInfoDlg::lists_accept() {
         nes::hero_state_table_t states(t_.image);
         if (!states.set_state(number_, static_cast<std::uint8_t>(state->code()))) {
             const bool to_slot = state->code() == nes::hero_state_table_t::state_slot;
-            framework::ui().message(this, QString::fromUtf8(to_slot ? res::hero_state_slots_full : res::hero_zero_state_fixed));
+            framework::ui().message(
+                this, QString::fromUtf8(to_slot ? res::hero_state_slots_full : res::hero_zero_state_fixed));
             return false;
         }
     }
@@ -234,7 +237,8 @@ void CHeroInfoDlg::write_figure() {
     if (figure_number_ < 0 || static_cast<std::size_t>(figure_number_) >= nes::figure_table_t::figure_count) return;
     // The kind and the slots laid out from it change only when the user
     // picked a kind.
-    if (kind_picked_) t_.image.set_byte(nes::figure_table_t::kind_offset(static_cast<std::size_t>(figure_number_)), figure_.kind);
+    if (kind_picked_)
+        t_.image.set_byte(nes::figure_table_t::kind_offset(static_cast<std::size_t>(figure_number_)), figure_.kind);
     t_.figure_tiles.set_tiles(figure_.bank, figure_.tile_slots, figure_images_);
 }
 
@@ -248,8 +252,10 @@ void CHeroInfoDlg::write_extended() {
         const bool wanted = item<QCheckBox>(ext_list_ids[l])->isChecked();
         const bool member = ext.in_list(l, number_);
         if (wanted && !member) {
-            if (number_ == nes::hero_ext_table_t::end_byte) framework::ui().message(this, cannot_join(number_));
-            else if (!ext.add(l, number_)) framework::ui().message(this, QString::fromUtf8(ext_list_full[l]));
+            if (number_ == nes::hero_ext_table_t::end_byte)
+                framework::ui().message(this, cannot_join(number_));
+            else if (!ext.add(l, number_))
+                framework::ui().message(this, QString::fromUtf8(ext_list_full[l]));
         } else if (!wanted && member) {
             ext.remove(l, number_);
         }
@@ -259,8 +265,10 @@ void CHeroInfoDlg::write_extended() {
 
     for (const listed_skill_t& s : listed_skills) {
         if (!user_changed_skill(s.skill)) continue;
-        if (item<QCheckBox>(skill_ids[s.skill])->isChecked()) t_.skill_lists.add(s.list, number_);
-        else t_.skill_lists.remove(s.list, number_);
+        if (item<QCheckBox>(skill_ids[s.skill])->isChecked())
+            t_.skill_lists.add(s.list, number_);
+        else
+            t_.skill_lists.remove(s.list, number_);
     }
     for (std::size_t i = 0; i < skill_ids.size(); ++i) hero_.skills[i] = item<QCheckBox>(skill_ids[i])->isChecked();
 }
