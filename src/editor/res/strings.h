@@ -65,4 +65,17 @@ inline constexpr const char* jump_data_too_big = "跳转数据超出可用空间
 // would read as the end of the jump table and lose every jump behind it.
 inline constexpr const char* jump_ends_table = "此跳转的起始坐标和方向会被当作跳转表的结束，不能保存";
 
+// The general editor: a name whose characters run past what the game reads
+// of a record, and records that would no longer fit their bank together with
+// the villager models behind them.
+inline constexpr const char* hero_name_too_long = "名字1太长，不能保存";
+inline constexpr const char* hero_records_do_not_fit = "武将数据空间不足，不能保存";
+// General states: every slot of state 0x01 is taken, and general 0, which a
+// free slot names, cannot leave state 0x01 while one is free.
+inline constexpr const char* hero_state_slots_full = "将显示状态武将超过最大数";
+inline constexpr const char* hero_zero_state_fixed = "状态表有空位时，00号武将只能是将显示状态";
+// A general whose number reads as an empty slot or a list's end ("%1" is the
+// number as "%02X").
+inline constexpr const char* general_cannot_join_list = "%1号武将不能加入此列表";
+
 } // namespace res
