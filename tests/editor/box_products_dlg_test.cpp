@@ -87,9 +87,11 @@ namespace {
 
 TEST_F(BoxProductsDlgTest, PickButtonsOpenTheMapOnTheChosenMapWithTheChestsAsMarkers) {
     // "查看分布": one marker per chest of map 05; its result is not used.
-    ui.on_dialog(MapGraphDlg::IDD, [](dialog& d) {
+    ui.on_dialog(MapGraphDlg::IDD, [this](dialog& d) {
         auto& m = static_cast<MapGraphDlg&>(d).model();
         EXPECT_TRUE(m.pick_mode);
+        ASSERT_NE(m.talks, nullptr);  // the NPC texts come from the document's bank
+        EXPECT_EQ(m.talks, window->document().talks.get());
         EXPECT_EQ(m.current_map, 0x05);
         ASSERT_EQ(m.markers.size(), 2u);
         EXPECT_EQ(m.markers[1].map, 0x05);

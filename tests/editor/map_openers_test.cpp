@@ -31,6 +31,8 @@ TEST(map_openers, map_settings_open_the_free_editor_and_nothing_without_an_image
         auto& dlg = static_cast<MapGraphDlg&>(d);
         ran = true;
         EXPECT_FALSE(dlg.model().pick_mode);
+        ASSERT_NE(dlg.model().talks, nullptr);
+        EXPECT_EQ(dlg.model().talks, w.document().talks.get());
         EXPECT_TRUE(dlg.windowState().testFlag(Qt::WindowMaximized));
         EXPECT_EQ(dlg.model().info->parentWidget(), &dlg);
         EXPECT_EQ(dlg.model().palette_window->parentWidget(), &dlg);

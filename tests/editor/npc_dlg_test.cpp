@@ -194,8 +194,11 @@ TEST_F(NpcDlgTest, PickedPlaceAndGeneralFlagSurviveACancel) {
 
 TEST_F(NpcDlgTest, DeleteErasesTheSelectedNpcAndShowMapOpensThePlainMap) {
     open();
-    ui.on_dialog(MapGraphDlg::IDD, [](framework::dialog& map) {
+    ui.on_dialog(MapGraphDlg::IDD, [this](framework::dialog& map) {
         EXPECT_TRUE(static_cast<MapGraphDlg&>(map).model().markers.empty());
+        // The NPC editor hands the document's bank on to the map it opens.
+        ASSERT_NE(w->document().talks, nullptr);
+        EXPECT_EQ(static_cast<MapGraphDlg&>(map).model().talks, w->document().talks.get());
         map.EndDialog(IDOK);
     });
     run([](framework::dialog& d) {

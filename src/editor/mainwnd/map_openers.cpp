@@ -8,7 +8,8 @@ void open_map_editor(CZorvanDlg& window) {
     document_t& doc = window.document();
     doc.ensure_palettes();
     doc.ensure_map_layouts();
-    auto model = make_map_editor_model(*doc.rom, *doc.text_codec, nullptr, *doc.talk_font, *doc.palettes,
+    doc.ensure_talks();
+    auto model = make_map_editor_model(*doc.rom, *doc.text_codec, doc.talks.get(), *doc.talk_font, *doc.palettes,
                                        *doc.map_layouts);
     MapGraphDlg dlg(&window, std::move(model));
     dlg.DoModal();

@@ -11,12 +11,13 @@ void open_npc_editor(CZorvanDlg& window) {
     doc.ensure_map_layouts();
     doc.ensure_sprite_tiles();
     doc.ensure_heroes();
-    // The dialogue texts are not a document member yet: the editors get none.
+    doc.ensure_talks();
     const nes::sprite_frames_t frames(*doc.rom, *doc.sprite_tiles);
     const nes::sprite_model_table_t models(*doc.rom, frames);
     npc_editor_models_t m;
     m.image = doc.rom.get();
     m.codec = doc.text_codec.get();
+    m.talks = doc.talks.get();
     m.talk_font = doc.talk_font.get();
     m.palettes = doc.palettes.get();
     m.layouts = doc.map_layouts.get();

@@ -9,12 +9,12 @@
 
 namespace {
 
-// The models the place picker builds the map editor from. The talk texts
-// are not a document member yet.
+// The models the place picker builds the map editor from.
 treasure_map_t map_models(document_t& doc) {
     doc.ensure_palettes();
     doc.ensure_map_layouts();
-    return {*doc.rom, *doc.text_codec, nullptr, *doc.talk_font, *doc.palettes, *doc.map_layouts};
+    doc.ensure_talks();
+    return {*doc.rom, *doc.text_codec, doc.talks.get(), *doc.talk_font, *doc.palettes, *doc.map_layouts};
 }
 
 template <class Dlg>

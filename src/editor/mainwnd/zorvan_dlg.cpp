@@ -164,6 +164,7 @@ void CZorvanDlg::FindNext(bool take_focus) {
     switch (tab) {
     case 0: row = search_.find_next_entry(general_names()); break;
     case 1: row = FindNextGoods(); break;
+    case 2: row = FindNextTalk(); break;
     case 3: row = search_.find_next_number(); break;
     default: return;  // the tab's model is not there
     }

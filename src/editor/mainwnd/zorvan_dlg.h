@@ -58,6 +58,8 @@ public:
     void FindNext(bool take_focus = true);
     // The items tab: a number selects that row, text finds the next name.
     std::optional<std::uint32_t> FindNextGoods();
+    // The dialogue tab: text only, walking on through the groups.
+    std::optional<std::uint32_t> FindNextTalk();
     void SelectRow(framework::report_list* list, int row, bool take_focus = true);
 
     // Runs a command of menu 130 (the file commands excluded).
@@ -100,6 +102,10 @@ private:
     QStringList general_row(std::uint8_t g, const nes::critical_hero_list_t& critical) const;
     std::vector<std::string> goods_names() const;
     QStringList goods_row(std::uint8_t id) const;
+    // The decoded dialogue texts in key order (empty before the bank is read).
+    std::vector<std::string> talk_texts() const;
+    // The two cells of the dialogue row of `key`.
+    QStringList talk_row(std::uint16_t key) const;
 
     std::unique_ptr<document_t> document_;
     QTabBar* tab_ = nullptr;

@@ -22,6 +22,7 @@ std::optional<map_pick_result_t> pick_map_coord(QWidget* parent, document_t& doc
                                                 std::vector<map_marker_t> markers) {
     doc.ensure_palettes();
     doc.ensure_map_layouts();
-    return pick_map_coord(parent, *doc.rom, *doc.text_codec, nullptr, *doc.talk_font, *doc.palettes,
+    doc.ensure_talks();
+    return pick_map_coord(parent, *doc.rom, *doc.text_codec, doc.talks.get(), *doc.talk_font, *doc.palettes,
                           *doc.map_layouts, preset_map, std::move(markers));
 }

@@ -15,8 +15,8 @@ class text_codec_t;
 // What the NPC editors work with: the six models the map editor needs (to
 // pick a coordinate or show a map), the walking-sprite reader and villager
 // models for the preview, and the generals for the role names. None is
-// owned. `talks` stays null until the dialogue-text bank exists; the talk
-// texts are then shown empty and cannot be edited.
+// owned. The main window always passes the dialogue bank; without one
+// (`talks` null) the talk texts are shown empty and cannot be edited.
 struct npc_editor_models_t {
     nes::rom_t* image = nullptr;
     nes::text_codec_t* codec = nullptr;
