@@ -3,14 +3,17 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "battle_window.h"
 #include "core/rom.h"
 #include "font_fakes.h"
 #include "framework/code_combo.h"
+#include "framework/report_list.h"
 #include "scripted_services.h"
 #include "support/char_tables.h"
 #include "support/talk_bank.h"
@@ -251,6 +254,45 @@ TEST_F(TalkDlgTest, DetachThenCancelKeepsTheText) {
     EXPECT_NE(talks->offset(0x0108), shared_at);
     EXPECT_EQ(stored(0x0108), text);
     EXPECT_EQ(stored(0x0102), text);
+}
+
+// The dialogue list opens the editor on a double-click and shows the applied
+// text in the row and in the rows of the texts sharing its storage; the bank
+// was written by the editor, and the window saves nothing.
+struct TalkListDoubleClick : zt::battle_window {};
+
+TEST_F(TalkListDoubleClick, RewritesTheRowAndItsSharers) {
+    zt::image_builder b = image();
+    zt::talk_bank_plan p;
+    p.texts[0x0203] = zt::talk_bytes({0xB0, 0x13, 0x14});  // 关羽
+    p.shared[0x0310] = 0x0203;
+    p.shared[0x0211] = 0x0203;
+    zt::plant_talk_bank(b, p);
+    open(b);
+    window->item<QTabBar>(CZorvanDlg::IDC_TAB)->setCurrentIndex(2);
+    framework::report_list* list = window->list(2);
+    ASSERT_EQ(list->row_count(), 2048);
+    const QString untouched = list->cell(0x0204, 1);
+
+    ui.on_dialog(CTalkDlg::template_number, [this](framework::dialog& d) {
+        EXPECT_EQ(static_cast<CTalkDlg&>(d).key(), 0x0310);
+        EXPECT_EQ(d.parentWidget(), window.get());
+        d.item<QPlainTextEdit>(CTalkDlg::IDC_CURRENT)->setPlainText(QStringLiteral("赵云"));
+        d.click(IDOK);
+    });
+    emit list->row_double_clicked(0x0310);
+    for (int key : {0x0203, 0x0211, 0x0310}) EXPECT_EQ(list->cell(key, 1), QStringLiteral("赵云")) << std::hex << key;
+    EXPECT_EQ(list->cell(0x0204, 1), untouched);
+    EXPECT_EQ(nes::talk_texts_t(rom()).text(0x0211), (game_text_t{{0xB0, 0x19}, {0xB0, 0x1A}}));
+
+    // A cancelled editor leaves the rows as they are.
+    ui.on_dialog(CTalkDlg::template_number, [](framework::dialog& d) {
+        d.item<QPlainTextEdit>(CTalkDlg::IDC_CURRENT)->setPlainText(QStringLiteral("张飞"));
+        d.EndDialog(framework::IDCANCEL);
+    });
+    emit list->row_double_clicked(0x0203);
+    EXPECT_EQ(list->cell(0x0203, 1), QStringLiteral("赵云"));
+    EXPECT_TRUE(ui.messages().empty());
 }
 
 } // namespace

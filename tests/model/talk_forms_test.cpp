@@ -8,6 +8,7 @@
 #include "core/rom.h"
 #include "support/char_tables.h"
 #include "support/image_builder.h"
+#include "text/gbk_width.h"
 #include "text/glyph_font.h"
 #include "text/pc_glyph_source.h"
 #include "text/talk_forms.h"
@@ -98,6 +99,21 @@ TEST(TalkFormsText, DisplayAndEditFormsBreakWhereTheGameBrokeThem) {
     std::string s = "你好FA中文";
     nes::replace_codes(s, "FA", "FA\r\n", nes::text_measure::characters);
     EXPECT_EQ(s, "你好FA中文");
+}
+
+TEST(TalkFormsText, CutsToAWidthNeverInsideACharacter) {
+    struct {
+        const char* text;
+        std::size_t width;
+        const char* cut;
+    } cases[] = {
+        {"5BB3 升一级/", 127, "5BB3 升一级/"},
+        {"AB张飞", 4, "AB张"},
+        {"AB张飞", 5, "AB张"},
+        {"AB张飞", 6, "AB张飞"},
+        {"张", 1, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(nes::cut_to_gbk_width(c.text, c.width), c.cut) << c.text << " " << c.width;
 }
 
 TEST_F(TalkForms, ParserReadsUnitsOnBothEditions) {

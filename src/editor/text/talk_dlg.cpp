@@ -12,6 +12,7 @@
 #include "core/ansi_text.h"
 #include "core/rom.h"
 #include "framework/code_combo.h"
+#include "framework/line_ends.h"
 #include "res/strings.h"
 #include "story/describe_instructions.h"
 #include "story/event_table.h"
@@ -53,9 +54,6 @@ constexpr std::array<const char*, 23> legend{
 
 // The event list's entries were formed in a buffer of 128 bytes.
 constexpr std::size_t event_entry_width = 127;
-
-// The multi-line edits hold LF; the forms and the parser speak CR LF.
-QString to_lf(const std::string& crlf) { return QString::fromStdString(crlf).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
 } // namespace
 
@@ -109,7 +107,7 @@ bool CTalkDlg::OnInitDialog() {
     const nes::event_table_t table(image_);
 
     const nes::game_text_t& text = talks_.text(key_);
-    item<QPlainTextEdit>(IDC_ORIGINAL)->setPlainText(to_lf(nes::to_display_text(text, codec_)));
+    item<QPlainTextEdit>(IDC_ORIGINAL)->setPlainText(framework::lf_text(nes::to_display_text(text, codec_)));
     set_edit_text(nes::to_edit_text(text, codec_));
     opened_ = item<QPlainTextEdit>(IDC_CURRENT)->toPlainText();
     item<QLabel>(IDC_REMAIN)->setText(QStringLiteral("不限制字数"));
@@ -128,10 +126,10 @@ bool CTalkDlg::OnInitDialog() {
 }
 
 std::string CTalkDlg::edit_text() const {
-    return item<QPlainTextEdit>(IDC_CURRENT)->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toStdString();
+    return framework::crlf_text(item<QPlainTextEdit>(IDC_CURRENT)->toPlainText());
 }
 
-void CTalkDlg::set_edit_text(const std::string& crlf) { item<QPlainTextEdit>(IDC_CURRENT)->setPlainText(to_lf(crlf)); }
+void CTalkDlg::set_edit_text(const std::string& crlf) { item<QPlainTextEdit>(IDC_CURRENT)->setPlainText(framework::lf_text(crlf)); }
 
 void CTalkDlg::OnCbnSelchangeEvent() {
     const int key = item<framework::code_combo>(IDC_EVENT)->code();
