@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "core/rom.h"
+#include "editor/font_fakes.h"
 #include "support/char_tables.h"
 #include "support/image_builder.h"
 #include "text/gbk_width.h"
 #include "text/glyph_font.h"
-#include "text/pc_glyph_source.h"
 #include "text/talk_forms.h"
 #include "text/talk_parser.h"
 
@@ -18,21 +18,6 @@ namespace {
 
 using nes::char_code_t;
 using nes::game_text_t;
-
-// Draws a stripe for every character and remembers what it was asked.
-class striped_glyph_source : public nes::pc_glyph_source_t {
-public:
-    explicit striped_glyph_source(const std::filesystem::path& base) : pc_glyph_source_t(base) {}
-    nes::pc_glyph_t render(std::string_view ansi) override {
-        calls.emplace_back(ansi);
-        nes::pc_glyph_t g;
-        for (std::size_t i = 0; i < 256; ++i) g.pixels[i] = (i / 16) % 2;
-        g.drawn = true;
-        return g;
-    }
-    bool can_draw(std::string_view) override { return true; }
-    std::vector<std::string> calls;
-};
 
 // The usual 张 飞 辽 关 羽 ... at B0 10-1A, then "1", 章, "2", 中.
 zt::char_tables tables() {
@@ -48,13 +33,6 @@ constexpr char_code_t first_new{0xB0, 0x1F};  // the next free code of those tab
 
 class TalkForms : public ::testing::Test {
 protected:
-    void SetUp() override {
-        auto fake = std::make_unique<striped_glyph_source>(dir.path());
-        source = fake.get();
-        previous = nes::replace_pc_glyph_source(std::move(fake));
-    }
-    void TearDown() override { nes::replace_pc_glyph_source(std::move(previous)); }
-
     void open(bool vexal) {
         image = std::make_unique<nes::rom_t>((vexal ? zt::vexal_image(0) : zt::plain_image(0)).rom(vexal));
         font.load_talk(*image);
@@ -62,8 +40,8 @@ protected:
     }
 
     zt::temp_dir dir;
-    striped_glyph_source* source = nullptr;
-    std::unique_ptr<nes::pc_glyph_source_t> previous;
+    zt::scoped_fake_glyph_source glyphs{dir.path()};
+    zt::fake_glyph_source* source = glyphs.source;
     std::unique_ptr<nes::rom_t> image;
     nes::glyph_font_t font;
     nes::text_codec_t codec;
