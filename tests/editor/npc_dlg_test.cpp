@@ -88,7 +88,8 @@ TEST_F(NpcDlgTest, OpensOnMapZeroAndAppliesUnchanged) {
         EXPECT_EQ(list(d)->cell(1, 1), "宿屋");
         EXPECT_EQ(list(d)->cell(2, 1), "编所");
         EXPECT_EQ(list(d)->cell(3, 1), "22 村民");
-        EXPECT_EQ(list(d)->cell(0, 3), "");  // no dialogue texts yet
+        // Talk 01 10 of the zero-filled image: 256 codes 00.
+        EXPECT_EQ(list(d)->cell(0, 3), QStringLiteral("00").repeated(256));
         EXPECT_EQ(d.item<QLabel>(NPCDlg::IDC_FREE)->text(), "可扩展NPC个数: 7");
         choose_map(d, 3);
         EXPECT_EQ(list(d)->row_count(), 1);
@@ -138,7 +139,7 @@ TEST_F(NpcDlgTest, EditorKeepsWhatItsControlsCannotShow) {
         EXPECT_TRUE(roles->placeholder_selected());
         EXPECT_EQ(roles->currentText(), "6A");
         EXPECT_FALSE(d.item(NPCInfoDlg::IDC_HAS_EVENT)->isEnabled());
-        EXPECT_FALSE(d.item(NPCInfoDlg::IDC_EDIT_TALK1)->isEnabled());
+        EXPECT_TRUE(d.item(NPCInfoDlg::IDC_EDIT_TALK1)->isEnabled());  // the bank is there
         d.click(IDOK);
         EXPECT_TRUE(d.ended());
     });

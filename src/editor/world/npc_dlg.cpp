@@ -72,7 +72,7 @@ void NPCDlg::fill_list() {
         if (m != map) return;
         list->add_row(number, {framework::hex2(number), npc_texts::role(*models_.generals, *models_.codec, npc),
                                npc_texts::coord(npc.coord),
-                               npc_texts::talk(models_.talks, *models_.codec, npc.talk_group, npc.talk1)});
+                               npc_texts::talk_line(models_.talks, *models_.codec, npc.talk_group, npc.talk1)});
     });
 }
 

@@ -16,6 +16,8 @@
 #include "framework/paint_area.h"
 #include "records/hero_table.h"
 #include "res/strings.h"
+#include "text/talk_dlg.h"
+#include "text/talk_texts.h"
 #include "text/text_codec.h"
 #include "world/map_pick.h"
 #include "world/npc.h"
@@ -91,8 +93,8 @@ NPCInfoDlg::NPCInfoDlg(const npc_editor_models_t& models, nes::npc_t& npc, std::
     for (int id : {IDC_TALK_GROUP, IDC_TALK1, IDC_TALK2}) on_picked(id, [this] { show_talks(); });
     on_clicked(IDC_IS_GENERAL, [this] { OnBnClickedIsGeneral(); });
     on_clicked(IDC_PICK, [this] { OnBnClickedPick(); });
-    // Editing a talk opens the dialogue-text editor, which does not exist
-    // yet: until then both buttons stay disabled (see OnInitDialog).
+    on_clicked(IDC_EDIT_TALK1, [this] { OnBnClickedEditTalk(IDC_TALK1); });
+    on_clicked(IDC_EDIT_TALK2, [this] { OnBnClickedEditTalk(IDC_TALK2); });
 }
 
 NPCInfoDlg::~NPCInfoDlg() = default;
@@ -141,9 +143,9 @@ bool NPCInfoDlg::OnInitDialog() {
     for (std::size_t k = 0; k < movement_ids.size(); ++k)
         item<QRadioButton>(movement_ids[k])->setChecked(npc_.movement == k);
     show_talks();
-    // The talk buttons wait for the dialogue-text editor.
-    enable(IDC_EDIT_TALK1, false);
-    enable(IDC_EDIT_TALK2, false);
+    // Without a dialogue-text bank there is no text to edit.
+    enable(IDC_EDIT_TALK1, models_.talks != nullptr);
+    enable(IDC_EDIT_TALK2, models_.talks != nullptr);
     enable(IDC_HAS_EVENT, false);
     enable(IDC_EVENT, false);
     return true;
@@ -163,6 +165,25 @@ void NPCInfoDlg::OnBnClickedPick() {
     if (!picked) return;
     npc_.coord = picked->coord;
     item<QLabel>(IDC_COORD)->setText(npc_texts::coord(npc_.coord));
+}
+
+void NPCInfoDlg::OnBnClickedEditTalk(int number_id) {
+    const auto code = [this](int id, std::uint8_t kept) {
+        return static_cast<std::uint8_t>(item<framework::code_combo>(id)->code(kept));
+    };
+    const std::uint8_t group = code(IDC_TALK_GROUP, npc_.talk_group);
+    // A group the bank does not have (a raw value kept from the image) names
+    // no text.
+    if (!models_.talks || group >= nes::talk_texts_t::group_count) return;
+    CTalkDlg dlg(*models_.image, *models_.codec, *models_.talk_font, *models_.talks, group,
+                 code(number_id, number_id == IDC_TALK1 ? npc_.talk1 : npc_.talk2), this);
+    if (dlg.DoModal() != IDOK) return;
+    // The numbers that name the edited text are the NPC's from now on, also
+    // when this dialog is cancelled: the bank has already been written.
+    npc_.talk_group = group;
+    npc_.talk1 = code(IDC_TALK1, npc_.talk1);
+    npc_.talk2 = code(IDC_TALK2, npc_.talk2);
+    show_talks();
 }
 
 void NPCInfoDlg::OnOK() {

@@ -12,7 +12,8 @@ struct npc_t;
 // Edits one NPC in place: role, flags, talk numbers, movement and place,
 // with a preview of its walking sprite. "是否武将", a picked place and the
 // talk numbers after a talk edit are stored at once and stay after a
-// cancel; everything else is stored by "应用".
+// cancel; everything else is stored by "应用". A talk edit writes the
+// dialogue bank itself.
 class NPCInfoDlg : public framework::dialog {
 public:
     static constexpr int template_number = 239;
@@ -52,6 +53,9 @@ private:
     void show_talks();
     void OnBnClickedIsGeneral();
     void OnBnClickedPick();
+    // Opens the dialogue-text editor on the text that the group and the
+    // number combo `number_id` name.
+    void OnBnClickedEditTalk(int number_id);
     int preview_role() const;
 
     npc_editor_models_t models_;

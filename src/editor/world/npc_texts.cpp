@@ -2,8 +2,11 @@
 
 #include "core/ansi_text.h"
 #include "core/name_tables.h"
+#include "framework/line_ends.h"
 #include "framework/number_text.h"
 #include "records/hero_table.h"
+#include "text/talk_forms.h"
+#include "text/talk_texts.h"
 #include "text/text_codec.h"
 #include "world/npc.h"
 
@@ -34,10 +37,22 @@ QString coord(const nes::map_coord_t& c) {
     return framework::format_coord({c.block_x, c.cell_x, c.block_y, c.cell_y});
 }
 
-QString talk(const nes::talk_texts_t* talks, const nes::text_codec_t&, std::uint8_t, std::uint8_t) {
-    if (!talks) return {};
-    // The dialogue-text bank has no reader yet; its texts come in here.
-    return {};
+// The text of that key, or none.
+static const nes::game_text_t* bank_text(const nes::talk_texts_t* talks, std::uint8_t group, std::uint8_t number) {
+    if (!talks || group >= nes::talk_texts_t::group_count) return nullptr;
+    return &talks->text(nes::talk_texts_t::key_of(group, number));
+}
+
+QString talk(const nes::talk_texts_t* talks, const nes::text_codec_t& codec, std::uint8_t group,
+             std::uint8_t number) {
+    const nes::game_text_t* text = bank_text(talks, group, number);
+    return text ? framework::lf_text(nes::to_display_text(*text, codec)) : QString();
+}
+
+QString talk_line(const nes::talk_texts_t* talks, const nes::text_codec_t& codec, std::uint8_t group,
+                  std::uint8_t number) {
+    const nes::game_text_t* text = bank_text(talks, group, number);
+    return text ? QString::fromStdString(nes::utf8_to_ansi(codec.decode(*text))) : QString();
 }
 
 } // namespace npc_texts

@@ -24,9 +24,13 @@ QString role(const nes::hero_table_t& generals, const nes::text_codec_t& codec, 
 QString marker_label(const nes::hero_table_t& generals, const nes::text_codec_t& codec, const nes::npc_t& npc);
 // "%02X %02X %02X %02X".
 QString coord(const nes::map_coord_t& c);
-// The dialogue text keyed group * 256 + number in display form. Empty while
-// there is no dialogue-text bank (`talks` null): this is where it plugs in.
+// The dialogue text keyed group * 256 + number in display form, for the
+// editor's previews. Empty without a dialogue-text bank (`talks` null) and for
+// a group past the bank's eight.
 QString talk(const nes::talk_texts_t* talks, const nes::text_codec_t& codec, std::uint8_t group,
              std::uint8_t number);
+// The same text decoded as it stands, for a list row.
+QString talk_line(const nes::talk_texts_t* talks, const nes::text_codec_t& codec, std::uint8_t group,
+                  std::uint8_t number);
 
 } // namespace npc_texts
