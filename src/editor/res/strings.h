@@ -59,4 +59,8 @@ inline constexpr const char* battle_plots_full = "最多只能设置19个特殊�
 // tables; it holds at most this many item ids in all.
 inline constexpr const char* shop_items_full = "最多只能设置328个商店物品";
 
+// The general records, with the sprite models behind them, would run past
+// their bank: the save is refused and nothing is written.
+inline constexpr const char* hero_records_do_not_fit = "武将数据空间不足，不能保存";
+
 } // namespace res
