@@ -131,6 +131,11 @@ TEST(Document, ASecondLoadDropsTheOnDemandMembers) {
     EXPECT_EQ(doc.goods.get(), first_goods);
     doc.ensure_plots();
     ASSERT_NE(doc.plots, nullptr);
+    doc.ensure_talks();
+    ASSERT_NE(doc.talks, nullptr);
+    const nes::talk_texts_t* first_talks = doc.talks.get();
+    doc.ensure_talks();
+    EXPECT_EQ(doc.talks.get(), first_talks);
     doc.ensure_sprite_tiles();
     doc.ensure_figure_tiles();
     ASSERT_NE(doc.sprite_tiles, nullptr);
@@ -155,6 +160,7 @@ TEST(Document, ASecondLoadDropsTheOnDemandMembers) {
     EXPECT_EQ(doc.map_layouts, nullptr);
     EXPECT_EQ(doc.goods, nullptr);
     EXPECT_EQ(doc.plots, nullptr);
+    EXPECT_EQ(doc.talks, nullptr);
     EXPECT_EQ(doc.sprite_tiles, nullptr);
     EXPECT_EQ(doc.hero_models, nullptr);
     EXPECT_EQ(doc.portraits->image, doc.rom.get());

@@ -61,6 +61,7 @@ bool document_t::load(const std::filesystem::path& path, int vexal) {
     map_layouts.reset();
     goods.reset();
     plots.reset();
+    talks.reset();
     hero_models.reset();
     figure_tiles.reset();
     sprite_tiles.reset();
@@ -112,6 +113,11 @@ void document_t::ensure_heroes() {
 void document_t::ensure_goods() {
     require_image("ensure_goods");
     if (!goods) goods = nes::make_goods_table(*rom);
+}
+
+void document_t::ensure_talks() {
+    require_image("ensure_talks");
+    if (!talks) talks = std::make_unique<nes::talk_texts_t>(*rom);
 }
 
 void document_t::ensure_plots() {

@@ -18,6 +18,7 @@
 #include "world/map_layouts.h"
 #include "world/sprite_tiles.h"
 #include "text/glyph_font.h"
+#include "text/talk_texts.h"
 #include "text/text_codec.h"
 
 // The open cartridge image and the shared models decoded from it. The main
@@ -52,6 +53,7 @@ public:
     // Only meaningful while an image is open; without one they throw.
     void ensure_heroes();
     void ensure_goods();
+    void ensure_talks();
     void ensure_plots();
     void ensure_sprite_tiles();
     void ensure_figure_tiles();
@@ -78,6 +80,7 @@ public:
     std::unique_ptr<nes::text_codec_t> text_codec;
     std::unique_ptr<nes::hero_table_t> heroes;
     std::unique_ptr<nes::goods_table_t> goods;
+    std::unique_ptr<nes::talk_texts_t> talks;
     std::unique_ptr<nes::plot_table_t> plots;
     std::unique_ptr<nes::portrait_table_t> portraits;
     std::unique_ptr<nes::sprite_tiles_t> sprite_tiles;

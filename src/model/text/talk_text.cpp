@@ -15,27 +15,36 @@ bool is_character_code(std::uint8_t code) { return code >= 0x10 && code <= 0xAF;
 
 } // namespace
 
-game_text_t decode_talk_text(std::span<const std::uint8_t> image, std::size_t offset, bool vexal) {
-    if (offset > image.size()) return {};
+talk_text_read_t read_talk_text(std::span<const std::uint8_t> image, std::size_t offset, bool vexal) {
+    talk_text_read_t read;
+    if (offset > image.size()) return read;
     const std::size_t n = std::min(talk_text_read_cap, image.size() - offset);
     const std::uint8_t* b = image.data() + offset;
     const std::uint8_t page_last = vexal ? page_range::talk_last_vexal : page_range::talk_last_plain;
 
-    game_text_t text;
+    game_text_t& text = read.text;
     std::uint8_t page = 0;
     std::size_t pos = 0;
     // Every iteration starts where a new element would; FF and FE end the
     // text only there (as operands they are plain bytes).
     while (pos < n) {
         const std::uint8_t c = b[pos];
-        if (c == 0xFF || c == 0xFE) break;
+        if (c == 0xFF || c == 0xFE) {
+            read.size = pos + 1;
+            read.closed = true;
+            return read;
+        }
         if (c == 0xF8 || c == 0xF9) {
             if (pos + 2 >= n) break;
             text.push_back({0, c});
             text.push_back({0, b[pos + 1]});
             text.push_back({0, b[pos + 2]});
             pos += 3;
-            if (c == 0xF9) break;
+            if (c == 0xF9) {
+                read.size = pos;
+                read.closed = true;
+                return read;
+            }
         } else if (c >= page_range::talk_first && c <= page_last) {
             if (pos + 1 >= n) break;
             page = c;
@@ -58,7 +67,13 @@ game_text_t decode_talk_text(std::span<const std::uint8_t> image, std::size_t of
             pos += 1;
         }
     }
-    return text;
+    // Cut short: `size` counts the bytes of the elements kept.
+    read.size = pos;
+    return read;
+}
+
+game_text_t decode_talk_text(std::span<const std::uint8_t> image, std::size_t offset, bool vexal) {
+    return read_talk_text(image, offset, vexal).text;
 }
 
 game_text_t decode_talk_text(const rom_t& rom, std::size_t offset, bool vexal) {

@@ -33,6 +33,19 @@ game_text_t decode_talk_text(const rom_t& rom, std::size_t offset, bool vexal = 
 // past the end gives an empty text.
 game_text_t decode_talk_text(std::span<const std::uint8_t> image, std::size_t offset, bool vexal = false);
 
+// A talk text together with the bytes it was read from.
+struct talk_text_read_t {
+    game_text_t text;
+    // Bytes taken from the offset on, the closing 0xFF or 0xFE included.
+    std::size_t size = 0;
+    // True when the text ended by itself (at 0xFF, at 0xFE or after an F9
+    // command): its `size` bytes then read back as the same text wherever they
+    // are copied. False when the cap, the image end or a cut element ended it.
+    bool closed = false;
+};
+// The same as decode_talk_text, telling also how many bytes the text took.
+talk_text_read_t read_talk_text(std::span<const std::uint8_t> image, std::size_t offset, bool vexal = false);
+
 // The bytes of a talk text, closing 0xFF included (none after an F9 command).
 // The writer walks the text with the reader's grammar, so it knows an F9
 // command from an F9 operand and stops after an F9 command: what follows it
