@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTabBar>
 #include <algorithm>
 
@@ -11,6 +12,8 @@
 #include "records/hero_table.h"
 #include "story/plot_fight_dlg.h"
 #include "support/plot_side_tables.h"
+#include "support/talk_bank.h"
+#include "text/talk_texts.h"
 #include "world/map_editor_model.h"
 #include "world/map_graph_dlg.h"
 
@@ -29,6 +32,7 @@ constexpr std::size_t special_invalid_first = 0x7BC4A;
 constexpr std::size_t auto_battle = 0x523B5, auto_ours = 0x523BE, auto_enemy = 0x523C6, auto_power = 0x523CE;
 constexpr std::size_t attack_rate_at = 0x52701 + battle;
 constexpr std::size_t sprite_pointer_low = 0x6E010;
+constexpr std::size_t before_index = 0x7AE2A, before_group = 0x7AEAA, after_index = 0x7AFAA, after_group = 0x7B02A;
 
 // Troops, stratagem school and drop school sit at record bytes 5, 7 and 13,
 // attack at byte 9.
@@ -62,6 +66,11 @@ struct PlotFightDlgTest : zt::battle_window, ::testing::WithParamInterface<bool>
         plan.names[cao] = {0xB0, 0x17, 0x18};    // 曹操
         planted_ = zt::plant_hero_table(b, plan);
         zt::plant_plot_side_tables(b);
+        zt::plant_talk_bank(b);
+        // Before battle 3 no text, after it text 05 21; before battle 4 group 8, which the bank lacks.
+        b.poke(before_group + battle, {0xFF}).poke(before_index + battle, {0x07});
+        b.poke(after_group + battle, {0x05}).poke(after_index + battle, {0x21});
+        b.poke(before_group + 4, {0x88}).poke(before_index + 4, {0x02});
         b.poke(0x6AD90 + 5 * battle, {zhang, cao, 0x12, odd, 0x14}).poke(0x6AD90 + 5 * 4, {zhang, cao, zhang, cao, zhang});
         b.poke(0x6AC90 + battle, {0x0A}).poke(0x6AC10 + battle, {0x03}).poke(0x6AB90 + battle, {0x52});
         b.poke(0x6AB10 + battle, {0x07}).poke(0x6AD10 + battle, {0x12}).poke(attack_rate_at, {0x80});
@@ -97,6 +106,12 @@ struct PlotFightDlgTest : zt::battle_window, ::testing::WithParamInterface<bool>
         }));
     }
     std::size_t record_of(std::uint8_t g) { return zt::hero_record_base + planted_.pointers[g]; }
+    // Text (group, index) of the bank as the previews show it.
+    QString talk(int group, int index) {
+        document_t& doc = window->document();
+        return QString::fromStdString(doc.text_codec->decode(doc.talks->text(nes::talk_texts_t::key_of(group, index))));
+    }
+    static QString preview(dialog& d, int id) { return d.item<QPlainTextEdit>(id)->toPlainText(); }
 
     zt::planted_hero_table planted_;
 };
@@ -123,6 +138,17 @@ TEST_P(PlotFightDlgTest, FillsKeepsWhatNoListNamesAndAnUnchangedOkWritesNothing)
         EXPECT_EQ(d.item<QLabel>(CPlotFight::IDC_COORD)->text(), "0A 03 52 07");
         EXPECT_EQ(combo(d, CPlotFight::IDC_BEFORE_TALKER)->code(), zhang);
         EXPECT_EQ(combo(d, CPlotFight::IDC_AFTER_TALKER)->currentText(), QStringLiteral("11 曹操"));
+        // No text before the battle: "FF", an empty preview, and nothing to edit.
+        EXPECT_EQ(combo(d, CPlotFight::IDC_BEFORE_GROUP)->currentText(), "FF");
+        EXPECT_EQ(combo(d, CPlotFight::IDC_BEFORE_INDEX)->code(), 0x07);
+        EXPECT_TRUE(d.item<QRadioButton>(CPlotFight::IDC_BEFORE_FLAG0)->isChecked());
+        EXPECT_EQ(preview(d, CPlotFight::IDC_BEFORE_TEXT), "");
+        d.click(CPlotFight::IDC_BEFORE_EDIT);  // no editor is scripted: opening one fails the test
+        EXPECT_EQ(combo(d, CPlotFight::IDC_AFTER_GROUP)->code(), 0x05);
+        EXPECT_EQ(combo(d, CPlotFight::IDC_AFTER_INDEX)->code(), 0x21);
+        EXPECT_TRUE(d.item<QRadioButton>(CPlotFight::IDC_AFTER_FLAG1)->isChecked());
+        EXPECT_EQ(preview(d, CPlotFight::IDC_AFTER_TEXT), talk(5, 0x21));
+        EXPECT_FALSE(talk(5, 0x21).isEmpty());
         // Fire, water and stone stratagems only (0-16 as planted).
         EXPECT_EQ(combo(d, CPlotFight::IDC_AUTO_POWER)->count(), 17);
         for (int id : {CPlotFight::IDC_AUTO_POWER, CPlotFight::IDC_AUTO_OURS, CPlotFight::IDC_AUTO_PALETTE})
@@ -143,7 +169,17 @@ TEST_P(PlotFightDlgTest, FillsKeepsWhatNoListNamesAndAnUnchangedOkWritesNothing)
         d.click(framework::IDOK);
         EXPECT_TRUE(d.ended());
     });
-    EXPECT_EQ(ui.dialogs_run(), (std::vector<int>{CPlotFight::IDD}));
+    // Group 8 names no text of the bank: a placeholder, inert, and kept.
+    edit_battle(
+        [this](dialog& d) {
+            EXPECT_TRUE(combo(d, CPlotFight::IDC_BEFORE_GROUP)->placeholder_selected());
+            EXPECT_EQ(combo(d, CPlotFight::IDC_BEFORE_GROUP)->currentText(), "08");
+            d.click(CPlotFight::IDC_BEFORE_EDIT);
+            EXPECT_EQ(preview(d, CPlotFight::IDC_BEFORE_TEXT), "");
+            d.click(framework::IDOK);
+        },
+        4);
+    EXPECT_EQ(ui.dialogs_run(), (std::vector<int>{CPlotFight::IDD, CPlotFight::IDD}));
     EXPECT_EQ(boxes(), 0u);
     // Neither the general table nor the sprite models were saved: the models,
     // planted at pointer 0, would have moved behind the records.
@@ -168,6 +204,24 @@ TEST_P(PlotFightDlgTest, ChoosingAnotherGeneralShowsAllOfItsValues) {
         EXPECT_EQ(checked(d, s.behead), vexal());
         d.EndDialog(framework::IDCANCEL);
     });
+}
+
+TEST_P(PlotFightDlgTest, ChoosingATalkShowsItAndOkStoresTheReference) {
+    edit_battle([this](dialog& d) {
+        choose(d, CPlotFight::IDC_BEFORE_GROUP, 2);
+        EXPECT_EQ(preview(d, CPlotFight::IDC_BEFORE_TEXT), talk(2, 0x07));
+        d.item<QRadioButton>(CPlotFight::IDC_BEFORE_FLAG1)->click();
+        choose(d, CPlotFight::IDC_BEFORE_INDEX, 0x30);
+        EXPECT_EQ(preview(d, CPlotFight::IDC_BEFORE_TEXT), talk(2, 0x30));
+        EXPECT_EQ(preview(d, CPlotFight::IDC_AFTER_TEXT), talk(5, 0x21));
+        d.item<QRadioButton>(CPlotFight::IDC_AFTER_FLAG0)->click();
+        choose(d, CPlotFight::IDC_AFTER_GROUP, 0xFF);
+        EXPECT_EQ(preview(d, CPlotFight::IDC_AFTER_TEXT), "");
+        d.click(framework::IDOK);
+    });
+    EXPECT_EQ((bytes_t{byte(before_group + battle), byte(before_index + battle), byte(after_group + battle),
+                       byte(after_index + battle)}),
+              (bytes_t{0x02, 0x30, 0xFF, 0x21}));
 }
 
 TEST_P(PlotFightDlgTest, PickingThePlaceOpensTheWorldMapItLiesOn) {

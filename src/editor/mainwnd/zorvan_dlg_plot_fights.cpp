@@ -66,6 +66,7 @@ void CZorvanDlg::OnNMDblclkPlotFightList(int key) {
     if (!document_->has_image() || key < 0 || key >= static_cast<int>(nes::plot_fight_t::count)) return;
     document_->ensure_plots();
     document_->ensure_map_layouts();
+    document_->ensure_talks();
     document_->ensure_palettes();
     document_->ensure_sprite_tiles();
     document_->ensure_plot_fights();
@@ -81,7 +82,7 @@ void CZorvanDlg::OnNMDblclkPlotFightList(int key) {
         return heroes.fits() && models.fits(static_cast<std::uint16_t>(heroes.packed_end()));
     };
 
-    CPlotFight dlg(rom, *document_->text_codec, *document_->talk_font, nullptr, fight, heroes.heroes,
+    CPlotFight dlg(rom, *document_->text_codec, *document_->talk_font, *document_->talks, fight, heroes.heroes,
                    document_->plots->records, *document_->palettes, *document_->map_layouts, records_fit, this);
     if (dlg.DoModal() != IDOK) return;
     if (dlg.changed_generals()) {

@@ -34,6 +34,8 @@
 #include "story/plot_fight_limit.h"
 #include "story/plot_fight_music.h"
 #include "story/plot_fight_surprise.h"
+#include "text/plot_fight_talks.h"
+#include "text/talk_texts.h"
 #include "text/text_codec.h"
 #include "world/map_pick.h"
 
@@ -74,10 +76,27 @@ void set_checked(QAbstractButton* box, bool on) {
 
 bool is_attack_type(std::uint8_t type) { return type <= 2; }  // fire, water, stone
 
+// A dialogue text as its preview shows it, one line of the game's window a line.
+QString edit_form(const nes::game_text_t& text, const nes::text_codec_t& codec) {
+    return QString::fromStdString(nes::utf8_to_ansi(codec.decode(text)));
+}
+
+struct talk_controls_t {
+    int group, index, flag0, edit, text;
+};
+constexpr talk_controls_t talk_controls(bool before) {
+    return before ? talk_controls_t{CPlotFight::IDC_BEFORE_GROUP, CPlotFight::IDC_BEFORE_INDEX,
+                                    CPlotFight::IDC_BEFORE_FLAG0, CPlotFight::IDC_BEFORE_EDIT,
+                                    CPlotFight::IDC_BEFORE_TEXT}
+                  : talk_controls_t{CPlotFight::IDC_AFTER_GROUP, CPlotFight::IDC_AFTER_INDEX,
+                                    CPlotFight::IDC_AFTER_FLAG0, CPlotFight::IDC_AFTER_EDIT,
+                                    CPlotFight::IDC_AFTER_TEXT};
+}
+
 } // namespace
 
 CPlotFight::CPlotFight(nes::rom_t& image, nes::text_codec_t& codec, nes::glyph_font_t& talk_font,
-                       nes::talk_texts_t* talks, const nes::plot_fight_t& fight,
+                       nes::talk_texts_t& talks, const nes::plot_fight_t& fight,
                        std::map<std::uint8_t, nes::hero_t>& heroes, const std::vector<nes::plot_t>& plots,
                        nes::palette_store_t& palettes, nes::map_layouts_t& layouts, records_fit_check records_fit,
                        QWidget* parent)
@@ -99,6 +118,11 @@ CPlotFight::CPlotFight(nes::rom_t& image, nes::text_codec_t& codec, nes::glyph_f
             [this](int, int delta) { OnDeltaposAttackRate(delta); });
     on_clicked(IDC_PICK, [this] { PickCoordinate(); });
     on_clicked(IDC_AUTO, [this] { OnBnClickedAuto(); });
+    for (const bool before : {true, false}) {
+        const talk_controls_t c = talk_controls(before);
+        for (int id : {c.group, c.index}) on_picked(id, [this, before] { RefreshTalk(before); });
+        on_clicked(c.edit, [this, before] { OnBnClickedEditTalk(before); });
+    }
 }
 
 CPlotFight::~CPlotFight() = default;
@@ -281,6 +305,7 @@ bool CPlotFight::OnInitDialog() {
     item<QLabel>(IDC_COORD)->setText(framework::format_coord({fight_.coord.block_x.get(), fight_.coord.cell_x.get(),
                                                                fight_.coord.block_y.get(), fight_.coord.cell_y.get()}));
 
+    fill_talks();
     for (int id : {IDC_BEFORE_TALKER, IDC_AFTER_TALKER})
         item<code_combo>(id)->fill(0, 255, [this](int g) { return hero_name(static_cast<std::uint8_t>(g)); });
     item<code_combo>(IDC_BEFORE_TALKER)->show_value(fight_.before_talker.get());
@@ -337,6 +362,58 @@ bool CPlotFight::OnInitDialog() {
     return true;
 }
 
+void CPlotFight::fill_talks() {
+    const std::uint8_t n = fight_.id;
+    fight_talks_ = std::make_unique<nes::plot_fight_talks_t>(nes::make_plot_fight_talks(image_, talks_));
+    const nes::plot_fight_talks_t::refs_t refs = fight_talks_->refs(n);
+    const auto [before_text, after_text] = fight_talks_->get_texts(n);
+    struct shown_t {
+        bool before;
+        std::uint8_t flag, group, index;
+        const nes::game_text_t& text;
+    };
+    for (const shown_t& t : {shown_t{true, refs.before_flag, refs.before_group, refs.before_index, before_text},
+                             shown_t{false, refs.after_flag, refs.after_group, refs.after_index, after_text}}) {
+        const talk_controls_t c = talk_controls(t.before);
+        auto* group = item<code_combo>(c.group);
+        group->fill_codes(0, nes::talk_texts_t::group_count - 1);
+        group->add_code(nes::plot_fight_talks_t::no_group);
+        // A group of 8 or more names no text: it shows as a placeholder and stays.
+        group->show_value(t.group);
+        item<code_combo>(c.index)->fill_codes(0, 0xFF);
+        item<code_combo>(c.index)->show_value(t.index);
+        framework::data_exchange dx(*this, false);
+        int flag = t.flag == 1 ? 0 : 1;
+        dx.radio({t.before ? IDC_BEFORE_FLAG1 : IDC_AFTER_FLAG1, c.flag0}, flag);
+        item<QPlainTextEdit>(c.text)->setPlainText(edit_form(t.text, codec_));
+    }
+}
+
+void CPlotFight::store_talk_refs() {
+    nes::plot_fight_talks_t::refs_t& refs = fight_talks_->refs(fight_.id);
+    const auto code = [this](int id) { return static_cast<std::uint8_t>(item<code_combo>(id)->code(0xFF)); };
+    refs.before_flag = item<QRadioButton>(IDC_BEFORE_FLAG0)->isChecked() ? 0 : 1;
+    refs.before_group = code(IDC_BEFORE_GROUP);
+    refs.before_index = code(IDC_BEFORE_INDEX);
+    refs.after_flag = item<QRadioButton>(IDC_AFTER_FLAG0)->isChecked() ? 0 : 1;
+    refs.after_group = code(IDC_AFTER_GROUP);
+    refs.after_index = code(IDC_AFTER_INDEX);
+}
+
+void CPlotFight::RefreshTalk(bool before) {
+    store_talk_refs();
+    const auto texts = fight_talks_->get_texts(fight_.id);
+    item<QPlainTextEdit>(talk_controls(before).text)
+        ->setPlainText(edit_form(before ? texts.first : texts.second, codec_));
+}
+
+void CPlotFight::OnBnClickedEditTalk(bool before) {
+    const talk_controls_t c = talk_controls(before);
+    const int group = item<code_combo>(c.group)->code(0xFF);
+    // No text of the bank to edit.
+    if (group >= nes::talk_texts_t::group_count) return;
+}
+
 void CPlotFight::show_slot_values(std::size_t slot, std::uint8_t general) {
     const slot_ids_t& s = slot_ids[slot];
     const auto found = heroes_.find(general);
@@ -388,7 +465,7 @@ void CPlotFight::PickCoordinate() {
     const nes::map_coord_t coord{(*shown)[0], (*shown)[1], (*shown)[2], (*shown)[3]};
     const std::uint8_t map =
         coord.block_y >= world_map1_first_row && coord.block_y <= world_map1_last_row ? 1 : 0;
-    const auto picked = pick_map_coord(this, image_, codec_, talks_, talk_font_, palettes_, layouts_, map,
+    const auto picked = pick_map_coord(this, image_, codec_, &talks_, talk_font_, palettes_, layouts_, map,
                                        {{map, QStringLiteral("战斗"), coord}});
     if (!picked) return;
     const nes::map_coord_t& c = picked->coord;
@@ -456,6 +533,10 @@ void CPlotFight::OnBnClickedApply() {
         framework::ui().message(this, refusal_text(*refused));
         return;
     }
+    // The talk references lie apart from every table above, and OK cannot be
+    // refused any more.
+    store_talk_refs();
+    fight_talks_->set_refs(fight_.id);
     changed_generals_ = generals;
     EndDialog(IDOK);
 }

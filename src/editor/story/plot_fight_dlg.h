@@ -15,6 +15,7 @@ class glyph_font_t;
 class hero_t;
 class map_layouts_t;
 class palette_store_t;
+class plot_fight_talks_t;
 class plot_t;
 class rom_t;
 class talk_texts_t;
@@ -81,7 +82,7 @@ public:
     // still fit once saved.
     using records_fit_check = std::function<bool()>;
 
-    CPlotFight(nes::rom_t& image, nes::text_codec_t& codec, nes::glyph_font_t& talk_font, nes::talk_texts_t* talks,
+    CPlotFight(nes::rom_t& image, nes::text_codec_t& codec, nes::glyph_font_t& talk_font, nes::talk_texts_t& talks,
                const nes::plot_fight_t& fight, std::map<std::uint8_t, nes::hero_t>& heroes,
                const std::vector<nes::plot_t>& plots, nes::palette_store_t& palettes, nes::map_layouts_t& layouts,
                records_fit_check records_fit, QWidget* parent = nullptr);
@@ -95,6 +96,10 @@ public:
     void OnDeltaposAttackRate(int delta);
     void PickCoordinate();
     void OnBnClickedAuto();
+    // The preview of one talk after its group or index was chosen, or after
+    // it was edited.
+    void RefreshTalk(bool before);
+    void OnBnClickedEditTalk(bool before);
 
     // True once OK changed a general record.
     bool changed_generals() const { return changed_generals_; }
@@ -107,11 +112,16 @@ private:
     // field refused its text.
     std::optional<nes::plot_fight_form_t> read_form();
     QString hero_name(std::uint8_t g) const;
+    void fill_talks();
+    // Puts the flags, groups and indexes the controls show into the battle's
+    // talk references.
+    void store_talk_refs();
 
     nes::rom_t& image_;
     nes::text_codec_t& codec_;
     nes::glyph_font_t& talk_font_;
-    nes::talk_texts_t* talks_;
+    nes::talk_texts_t& talks_;
+    std::unique_ptr<nes::plot_fight_talks_t> fight_talks_;
     nes::plot_fight_t fight_;
     std::map<std::uint8_t, nes::hero_t>& heroes_;
     const std::vector<nes::plot_t>& plots_;
