@@ -13,6 +13,7 @@
 #include "story/plot_fight_dlg.h"
 #include "support/plot_side_tables.h"
 #include "support/talk_bank.h"
+#include "text/talk_forms.h"
 #include "text/talk_texts.h"
 #include "world/map_editor_model.h"
 #include "world/map_graph_dlg.h"
@@ -66,7 +67,9 @@ struct PlotFightDlgTest : zt::battle_window, ::testing::WithParamInterface<bool>
         plan.names[cao] = {0xB0, 0x17, 0x18};    // 曹操
         planted_ = zt::plant_hero_table(b, plan);
         zt::plant_plot_side_tables(b);
-        zt::plant_talk_bank(b);
+        zt::talk_bank_plan talks;
+        talks.texts[0x521] = zt::talk_bytes({0xB0, 0x10, 0xB0, 0x11, 0xFB, 0xB0, 0x17, 0xB0, 0x18});  // 张飞FB 曹操
+        zt::plant_talk_bank(b, talks);
         // Before battle 3 no text, after it text 05 21; before battle 4 group 8, which the bank lacks.
         b.poke(before_group + battle, {0xFF}).poke(before_index + battle, {0x07});
         b.poke(after_group + battle, {0x05}).poke(after_index + battle, {0x21});
@@ -109,7 +112,8 @@ struct PlotFightDlgTest : zt::battle_window, ::testing::WithParamInterface<bool>
     // Text (group, index) of the bank as the previews show it.
     QString talk(int group, int index) {
         document_t& doc = window->document();
-        return QString::fromStdString(doc.text_codec->decode(doc.talks->text(nes::talk_texts_t::key_of(group, index))));
+        const nes::game_text_t& text = doc.talks->text(nes::talk_texts_t::key_of(group, index));
+        return QString::fromStdString(nes::to_edit_text(text, *doc.text_codec)).replace("\r\n", "\n");
     }
     static QString preview(dialog& d, int id) { return d.item<QPlainTextEdit>(id)->toPlainText(); }
 
@@ -147,8 +151,8 @@ TEST_P(PlotFightDlgTest, FillsKeepsWhatNoListNamesAndAnUnchangedOkWritesNothing)
         EXPECT_EQ(combo(d, CPlotFight::IDC_AFTER_GROUP)->code(), 0x05);
         EXPECT_EQ(combo(d, CPlotFight::IDC_AFTER_INDEX)->code(), 0x21);
         EXPECT_TRUE(d.item<QRadioButton>(CPlotFight::IDC_AFTER_FLAG1)->isChecked());
-        EXPECT_EQ(preview(d, CPlotFight::IDC_AFTER_TEXT), talk(5, 0x21));
-        EXPECT_FALSE(talk(5, 0x21).isEmpty());
+        // The edit form: the line code stays and breaks the line.
+        EXPECT_EQ(preview(d, CPlotFight::IDC_AFTER_TEXT), QStringLiteral("张飞FB\n曹操"));
         // Fire, water and stone stratagems only (0-16 as planted).
         EXPECT_EQ(combo(d, CPlotFight::IDC_AUTO_POWER)->count(), 17);
         for (int id : {CPlotFight::IDC_AUTO_POWER, CPlotFight::IDC_AUTO_OURS, CPlotFight::IDC_AUTO_PALETTE})

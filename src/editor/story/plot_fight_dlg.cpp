@@ -35,6 +35,7 @@
 #include "story/plot_fight_music.h"
 #include "story/plot_fight_surprise.h"
 #include "text/plot_fight_talks.h"
+#include "text/talk_forms.h"
 #include "text/talk_texts.h"
 #include "text/text_codec.h"
 #include "world/map_pick.h"
@@ -76,9 +77,11 @@ void set_checked(QAbstractButton* box, bool on) {
 
 bool is_attack_type(std::uint8_t type) { return type <= 2; }  // fire, water, stone
 
-// A dialogue text as its preview shows it, one line of the game's window a line.
+// A dialogue text as its preview shows it: the edit form, one line of the
+// game's window a line, with the widget's own line breaks.
 QString edit_form(const nes::game_text_t& text, const nes::text_codec_t& codec) {
-    return QString::fromStdString(nes::utf8_to_ansi(codec.decode(text)));
+    return QString::fromStdString(nes::utf8_to_ansi(nes::to_edit_text(text, codec)))
+        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 struct talk_controls_t {
