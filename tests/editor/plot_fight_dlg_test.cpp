@@ -362,7 +362,10 @@ TEST_P(PlotFightDlgTest, TheLaterSlotOfTheSameGeneralWins) {
         type(d, third.attack, "77");
         choose(d, first.state, 0xC0);
         choose(d, third.state, 0xE0);
-        if (d.item(first.behead)->isEnabled()) d.click(first.behead);  // the third slot's box stays clear
+        if (d.item(first.behead)->isEnabled()) {
+            d.click(first.behead);  // the third slot's box stays clear
+            choose(d, CPlotFight::IDC_FORMATION, 4);
+        }
         d.click(framework::IDOK);
     });
     EXPECT_EQ((*window->document().heroes)[zhang].attack, 77);
@@ -373,6 +376,8 @@ TEST_P(PlotFightDlgTest, TheLaterSlotOfTheSameGeneralWins) {
         EXPECT_EQ(byte(behead_base + zhang), 0xFF);
         // General 12 left the battle: his mark stays, as nothing unticked it.
         EXPECT_EQ(byte(behead_base + 0x12), battle);
+        EXPECT_EQ(byte(formation_base + battle), 4);
+        EXPECT_EQ(byte(formation_base + battle + 1), 0);
     }
 }
 
