@@ -13,6 +13,7 @@
 #include "story/plot_fight_dlg.h"
 #include "support/plot_side_tables.h"
 #include "support/talk_bank.h"
+#include "text/talk_dlg.h"
 #include "text/talk_forms.h"
 #include "text/talk_texts.h"
 #include "world/map_editor_model.h"
@@ -226,6 +227,25 @@ TEST_P(PlotFightDlgTest, ChoosingATalkShowsItAndOkStoresTheReference) {
     EXPECT_EQ((bytes_t{byte(before_group + battle), byte(before_index + battle), byte(after_group + battle),
                        byte(after_index + battle)}),
               (bytes_t{0x02, 0x30, 0xFF, 0x21}));
+}
+
+TEST_P(PlotFightDlgTest, EditingATalkRunsTheDialogueEditorAndRefreshesThePreview) {
+    ui.on_dialog(CTalkDlg::template_number, [](dialog& talk) {
+        EXPECT_EQ(static_cast<CTalkDlg&>(talk).key(), 0x521);
+        talk.item<QPlainTextEdit>(CTalkDlg::IDC_CURRENT)->setPlainText(QStringLiteral("曹操张飞"));
+        talk.click(framework::IDOK);
+    });
+    // A cancelled edit leaves the preview as it was.
+    ui.on_dialog(CTalkDlg::template_number, [](dialog& talk) { talk.EndDialog(framework::IDCANCEL); });
+    edit_battle([](dialog& d) {
+        d.click(CPlotFight::IDC_AFTER_EDIT);
+        EXPECT_EQ(preview(d, CPlotFight::IDC_AFTER_TEXT), QStringLiteral("曹操张飞"));
+        d.item<QPlainTextEdit>(CPlotFight::IDC_AFTER_TEXT)->setPlainText("x");
+        d.click(CPlotFight::IDC_AFTER_EDIT);
+        EXPECT_EQ(preview(d, CPlotFight::IDC_AFTER_TEXT), "x");
+        d.EndDialog(framework::IDCANCEL);
+    });
+    EXPECT_EQ(talk(5, 0x21), QStringLiteral("曹操张飞"));
 }
 
 TEST_P(PlotFightDlgTest, PickingThePlaceOpensTheWorldMapItLiesOn) {

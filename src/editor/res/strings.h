@@ -63,4 +63,13 @@ inline constexpr const char* shop_items_full = "最多只能设置328个商店�
 // their bank: the save is refused and nothing is written.
 inline constexpr const char* hero_records_do_not_fit = "武将数据空间不足，不能保存";
 
+// The dialogue editor checks a text before it stores anything: a command
+// without its operands, a code the game would misread (a page byte or the
+// text's end where a new element starts), a text longer than the one byte
+// of its length, and a bank whose regions cannot hold it are refused.
+inline constexpr const char* talk_missing_operand = "指令缺少参数";
+inline constexpr const char* talk_invalid_code = "对话含有无效代码";
+inline constexpr const char* talk_too_long = "对话超过255字节";
+inline constexpr const char* talk_bank_full = "对话空间不足，无法保存";
+
 } // namespace res

@@ -38,6 +38,7 @@
 #include "text/talk_forms.h"
 #include "text/talk_texts.h"
 #include "text/text_codec.h"
+#include "text/talk_dlg.h"
 #include "world/map_pick.h"
 
 using framework::code_combo;
@@ -415,6 +416,8 @@ void CPlotFight::OnBnClickedEditTalk(bool before) {
     const int group = item<code_combo>(c.group)->code(0xFF);
     // No text of the bank to edit.
     if (group >= nes::talk_texts_t::group_count) return;
+    CTalkDlg dlg(image_, codec_, talk_font_, talks_, group, item<code_combo>(c.index)->code(0), this);
+    if (dlg.DoModal() == IDOK) RefreshTalk(before);
 }
 
 void CPlotFight::show_slot_values(std::size_t slot, std::uint8_t general) {
