@@ -78,10 +78,6 @@ inline constexpr const char* hero_zero_state_fixed = "状态表有空位时，00
 // number as "%02X").
 inline constexpr const char* general_cannot_join_list = "%1号武将不能加入此列表";
 
-// The general records, with the sprite models behind them, would run past
-// their bank: the save is refused and nothing is written.
-inline constexpr const char* hero_records_do_not_fit = "武将数据空间不足，不能保存";
-
 // The dialogue editor checks a text before it stores anything: a command
 // without its operands, a code the game would misread (a page byte or the
 // text's end where a new element starts), a text longer than the one byte
