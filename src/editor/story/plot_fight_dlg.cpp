@@ -18,6 +18,7 @@
 #include "core/rom.h"
 #include "framework/code_combo.h"
 #include "framework/data_exchange.h"
+#include "framework/line_ends.h"
 #include "framework/number_text.h"
 #include "framework/up_down.h"
 #include "records/drop_school_table.h"
@@ -39,6 +40,7 @@
 #include "text/talk_texts.h"
 #include "text/text_codec.h"
 #include "text/talk_dlg.h"
+#include "world/map_coord.h"
 #include "world/map_pick.h"
 
 using framework::code_combo;
@@ -49,8 +51,6 @@ namespace {
 // The ten formation stratagems follow this number.
 constexpr int first_formation_plot = 21;
 constexpr int formation_count = 10;
-// The world map holds the battle when its big-block row lies in this range.
-constexpr std::uint8_t world_map1_first_row = 0x50, world_map1_last_row = 0x5B;
 
 QString refusal_text(refusal_t r) {
     switch (r) {
@@ -81,8 +81,7 @@ bool is_attack_type(std::uint8_t type) { return type <= 2; }  // fire, water, st
 // A dialogue text as its preview shows it: the edit form, one line of the
 // game's window a line, with the widget's own line breaks.
 QString edit_form(const nes::game_text_t& text, const nes::text_codec_t& codec) {
-    return QString::fromStdString(nes::utf8_to_ansi(nes::to_edit_text(text, codec)))
-        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return framework::lf_text(nes::utf8_to_ansi(nes::to_edit_text(text, codec)));
 }
 
 struct talk_controls_t {
@@ -469,8 +468,7 @@ void CPlotFight::PickCoordinate() {
     const auto shown = framework::parse_coord(item<QLabel>(IDC_COORD)->text());
     if (!shown) return;
     const nes::map_coord_t coord{(*shown)[0], (*shown)[1], (*shown)[2], (*shown)[3]};
-    const std::uint8_t map =
-        coord.block_y >= world_map1_first_row && coord.block_y <= world_map1_last_row ? 1 : 0;
+    const std::uint8_t map = nes::world_map_of(coord);
     const auto picked = pick_map_coord(this, image_, codec_, &talks_, talk_font_, palettes_, layouts_, map,
                                        {{map, QStringLiteral("战斗"), coord}});
     if (!picked) return;
