@@ -12,7 +12,7 @@
 #include "records/plot_clique_table.h"
 #include "records/plot_table.h"
 #include "records/recovery_plot_table.h"
-#include "records/special_plot_table.h"
+#include "records/plot_rules_table.h"
 #include "support/plot_records.h"
 #include "support/plot_side_tables.h"
 

@@ -4,7 +4,7 @@
 #include "mainwnd/zorvan_dlg.h"
 #include "records/goods_other_dlg.h"
 #include "records/goods_recorver_dlg.h"
-#include "records/goods_special_dlg.h"
+#include "records/goods_books_dlg.h"
 #include "records/goods_table.h"
 #include "records/goods_weapon_dlg.h"
 #include "records/plot_table.h"

@@ -7,7 +7,7 @@
 #include "records/plot_attach_dlg.h"
 #include "records/plot_clique_dlg.h"
 #include "records/plot_other_dlg.h"
-#include "records/plot_special_dlg.h"
+#include "records/plot_rules_dlg.h"
 #include "records/plot_recorver_dlg.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "records/goods_special_dlg.h"
+#include "records/goods_books_dlg.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

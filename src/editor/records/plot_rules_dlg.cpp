@@ -1,4 +1,4 @@
-#include "records/plot_special_dlg.h"
+#include "records/plot_rules_dlg.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,7 +18,7 @@
 #include "records/hero_table.h"
 #include "records/plot.h"
 #include "records/plot_entry_text.h"
-#include "records/special_plot_table.h"
+#include "records/plot_rules_table.h"
 #include "text/text_codec.h"
 
 namespace {

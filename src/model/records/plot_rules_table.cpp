@@ -1,4 +1,4 @@
-#include "records/special_plot_table.h"
+#include "records/plot_rules_table.h"
 
 #include "core/rom.h"
 #include "records/plot_list_bytes.h"
