@@ -69,13 +69,18 @@ void rom_t::require(std::size_t offset, std::size_t count, const char* what) con
     throw image_error(msg);
 }
 
+void rom_t::require_writable(std::size_t offset, std::size_t count) const {
+    require(offset, count);
+    if (!fences_.empty()) fences_.back()->require(offset, count);
+}
+
 std::uint8_t rom_t::byte(std::size_t offset) const {
     require(offset, 1);
     return data[offset];
 }
 
 void rom_t::set_byte(std::size_t offset, std::uint8_t value) {
-    require(offset, 1);
+    require_writable(offset, 1);
     data[offset] = value;
 }
 
@@ -85,7 +90,7 @@ std::span<const std::uint8_t> rom_t::span(std::size_t offset, std::size_t count)
 }
 
 std::span<std::uint8_t> rom_t::mutable_span(std::size_t offset, std::size_t count) {
-    require(offset, count);
+    require_writable(offset, count);
     return {data.data() + offset, count};
 }
 
@@ -95,7 +100,7 @@ std::vector<std::uint8_t> rom_t::read(std::size_t offset, std::size_t count) con
 }
 
 void rom_t::write(std::size_t offset, std::span<const std::uint8_t> bytes) {
-    require(offset, bytes.size());
+    require_writable(offset, bytes.size());
     std::copy(bytes.begin(), bytes.end(), data.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
@@ -104,8 +109,8 @@ std::uint16_t rom_t::split_word(std::size_t low_offset, std::size_t high_offset)
 }
 
 void rom_t::set_split_word(std::size_t low_offset, std::size_t high_offset, std::uint16_t value) {
-    require(low_offset, 1);
-    require(high_offset, 1);
+    require_writable(low_offset, 1);
+    require_writable(high_offset, 1);
     data[low_offset] = static_cast<std::uint8_t>(value & 0xFF);
     data[high_offset] = static_cast<std::uint8_t>(value >> 8);
 }
@@ -116,7 +121,7 @@ std::uint16_t rom_t::word(std::size_t offset) const {
 }
 
 void rom_t::set_word(std::size_t offset, std::uint16_t value) {
-    require(offset, 2);
+    require_writable(offset, 2);
     data[offset] = static_cast<std::uint8_t>(value & 0xFF);
     data[offset + 1] = static_cast<std::uint8_t>(value >> 8);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/image_error.h"
+#include "core/write_fence.h"
 
 namespace nes {
 
@@ -57,6 +58,13 @@ public:
     std::vector<std::uint8_t> data;
     std::vector<std::uint8_t> saved;
     int vexal = 0;
+
+private:
+    friend class write_fence_t;
+    // Throws unless a write of [offset, offset + count) is inside the image
+    // and inside the innermost fence that stands.
+    void require_writable(std::size_t offset, std::size_t count) const;
+    std::vector<const write_fence_t*> fences_;
 };
 
 } // namespace nes

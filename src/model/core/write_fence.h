@@ -1,0 +1,57 @@
+#pragma once
+#include <cstddef>
+#include <initializer_list>
+#include <vector>
+
+#include "core/image_error.h"
+
+namespace nes {
+
+class rom_t;
+
+// [begin, end) in file offsets.
+struct byte_range_t {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    bool holds(std::size_t offset, std::size_t count) const {
+        return offset >= begin && offset <= end && count <= end - offset;
+    }
+};
+
+// Raised by a write that falls outside the ranges a fence allows.
+class fence_error : public image_error {
+public:
+    using image_error::image_error;
+};
+
+// A save that repacks records from pointers it read can be led anywhere by a
+// damaged or hand-edited image. It therefore states the ranges it owns and
+// writes under a fence: while the fence stands, any write elsewhere throws
+// fence_error, and unless the save reaches commit() the image is put back as
+// it was when the fence went up, so a refused save has written nothing.
+//
+// Fences nest: a write must lie inside the innermost one, which lets a save
+// hold its records to their region while its pointers go to their tables.
+class write_fence_t {
+public:
+    write_fence_t(rom_t& image, std::initializer_list<byte_range_t> owned);
+    write_fence_t(rom_t& image, std::vector<byte_range_t> owned);
+    ~write_fence_t();
+    write_fence_t(const write_fence_t&) = delete;
+    write_fence_t& operator=(const write_fence_t&) = delete;
+
+    // The writes stand; the image is no longer put back.
+    void commit() { committed_ = true; }
+
+    bool allows(std::size_t offset, std::size_t count) const;
+    // Throws fence_error unless [offset, offset + count) lies inside the fence.
+    void require(std::size_t offset, std::size_t count) const;
+
+private:
+    rom_t* image_;
+    std::vector<byte_range_t> owned_;
+    std::vector<unsigned char> before_;
+    bool committed_ = false;
+};
+
+} // namespace nes

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "core/rom.h"
+#include "core/write_fence.h"
+
+namespace {
+
+nes::rom_t image_of(std::size_t n) {
+    std::vector<std::uint8_t> bytes(n);
+    for (std::size_t i = 0; i < n; ++i) bytes[i] = static_cast<std::uint8_t>(i);
+    return nes::rom_t(std::move(bytes), 0);
+}
+
+TEST(WriteFence, EveryWriterIsHeldInsideTheOwnedRanges) {
+    struct { const char* what; void (*write)(nes::rom_t&, std::size_t); } writers[] = {
+        {"set_byte", [](nes::rom_t& r, std::size_t at) { r.set_byte(at, 0xEE); }},
+        {"write", [](nes::rom_t& r, std::size_t at) { const std::uint8_t b[2] = {1, 2}; r.write(at, b); }},
+        {"mutable_span", [](nes::rom_t& r, std::size_t at) { r.mutable_span(at, 2)[0] = 9; }},
+        {"set_word", [](nes::rom_t& r, std::size_t at) { r.set_word(at, 0xBEEF); }},
+        {"set_split_word", [](nes::rom_t& r, std::size_t at) { r.set_split_word(at, at + 1, 0xBEEF); }},
+    };
+    for (const auto& w : writers) {
+        auto rom = image_of(64);
+        const auto before = rom.data;
+        {
+            nes::write_fence_t fence(rom, {{8, 16}, {32, 40}});
+            EXPECT_NO_THROW(w.write(rom, 8)) << w.what;
+            EXPECT_NO_THROW(w.write(rom, 38)) << w.what;
+            EXPECT_THROW(w.write(rom, 16), nes::fence_error) << w.what << " just past the end of a range";
+            EXPECT_THROW(w.write(rom, 7), nes::fence_error) << w.what << " just before a range";
+            EXPECT_THROW(w.write(rom, 20), nes::fence_error) << w.what << " between the ranges";
+        }
+        EXPECT_EQ(rom.data, before) << w.what << ": an uncommitted fence puts every byte back";
+    }
+}
+
+TEST(WriteFence, CommittedWritesStandAndReadsAreNotFenced) {
+    auto rom = image_of(64);
+    {
+        nes::write_fence_t fence(rom, {{0, 4}});
+        EXPECT_EQ(rom.byte(50), 50);
+        rom.set_byte(1, 0xAA);
+        fence.commit();
+    }
+    EXPECT_EQ(rom.byte(1), 0xAA);
+    rom.set_byte(50, 0xBB); // no fence stands any more
+    EXPECT_EQ(rom.byte(50), 0xBB);
+}
+
+TEST(WriteFence, TheInnermostFenceNarrowsAndTheOuterOneStillRollsBack) {
+    auto rom = image_of(64);
+    const auto before = rom.data;
+    try {
+        nes::write_fence_t save(rom, {{0, 8}, {16, 32}});
+        rom.set_byte(2, 0x11);
+        {
+            nes::write_fence_t records(rom, {{16, 32}});
+            rom.set_byte(20, 0x22);
+            EXPECT_THROW(rom.set_byte(2, 0x33), nes::fence_error);
+            records.commit();
+        }
+        rom.set_byte(3, 0x44);
+        rom.set_byte(40, 0x55); // throws: the outer fence refuses and undoes all
+        save.commit();
+    } catch (const nes::fence_error&) {
+    }
+    EXPECT_EQ(rom.data, before);
+}
+
+} // namespace
