@@ -120,6 +120,10 @@ void report_list::select_row(int row, bool take_focus) {
     }
 }
 
+void report_list::select_first_row() {
+    if (row_count() > 0) select_row(0, false);
+}
+
 int report_list::selected_row() const {
     const QList<QTreeWidgetItem*> items = selectedItems();
     return items.isEmpty() ? -1 : indexOfTopLevelItem(items.first());

@@ -40,6 +40,12 @@ public:
     // focus (unless told not to) and selects the row; a row that does not
     // exist leaves no selection.
     void select_row(int row, bool take_focus = true);
+    // Selects the first row, as a click on it would, leaving the focus where
+    // it is. Dialogs call it at open so that the boxes that follow the
+    // selection show a row's values and what is typed there has a row to go
+    // to; without it the list only draws row 0 as current once it has the
+    // focus. An empty list stays without a selection.
+    void select_first_row();
     int selected_row() const;
     int selected_key() const;
 

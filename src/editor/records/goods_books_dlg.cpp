@@ -72,6 +72,7 @@ bool GoodsSpecialDlg::OnInitDialog() {
         list->add_row(i, {framework::hex2(i), {}, {}, {}});
         write_row(i);
     }
+    list->select_first_row();
     return dialog::OnInitDialog();
 }
 

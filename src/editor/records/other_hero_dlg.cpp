@@ -38,6 +38,7 @@ bool OtherHeroDlg::OnInitDialog() {
     for (const auto& [level, value] : table_.values)
         list->add_row(level, {framework::hex2(level), QString::number(table_t::attack(value)),
                               QString::number(table_t::defence(value))});
+    list->select_first_row();
     return dialog::OnInitDialog();
 }
 

@@ -43,6 +43,7 @@ bool PracticeDlg::OnInitDialog() {
         maps->add_row(map, {map_row_text(map), {}, {}});
         write_row(map);
     }
+    maps->select_first_row();
     return dialog::OnInitDialog();
 }
 

@@ -37,6 +37,7 @@ bool SoldierValueDlg::OnInitDialog() {
     auto* list = item<framework::report_list>(list_id);
     list->remove_all();
     for (const auto& [key, first] : binding_.rows) list->add_row(key, {first, QString::number(binding_.value(key))});
+    list->select_first_row();
     return dialog::OnInitDialog();
 }
 
