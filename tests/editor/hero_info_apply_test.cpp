@@ -10,6 +10,7 @@
 #include "hero_info_fixture.h"
 #include "records/hero_model_cache.h"
 #include "records/portrait_table.h"
+#include "res/strings.h"
 #include "world/sprite_tiles.h"
 #include "test_input.h"
 
@@ -116,6 +117,11 @@ TEST_F(HeroInfoApply, RefusalsWriteNothingAndKeepTheDialogOpen) {
         {"strip 256", false, plain_general, nothing, type(D::strip_ids[2], "256"), range(255), app},
         {"name past byte 50", false, plain_general, nothing,
          type(D::IDC_NAME, "张飞辽关羽刘备曹操赵云张飞辽关羽刘备曹操赵云张飞辽关羽刘备"), "名字1太长，不能保存", app},
+        // ASCII is dropped from a name: neither leaves anything to store.
+        {"name of ASCII only", false, plain_general, nothing, type(D::IDC_NAME, "Liu Bei"),
+         QString::fromUtf8(res::name_has_no_chars), app},
+        {"emptied name", true, named_general, nothing, type(D::IDC_NAME, ""), QString::fromUtf8(res::name_has_no_chars),
+         app},
         {"records do not fit", false, named_general,
          [](zt::image_builder& b) { b = zt::hero_info_image(false, full_bank_first_pointer); },
          type(D::IDC_NAME, "刘备张"), "武将数据空间不足，不能保存", app},

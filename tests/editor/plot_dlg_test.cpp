@@ -184,6 +184,28 @@ TEST_F(PlotListTest, ANameThatNoLongerFitsIsRefusedInTheDialog) {
     EXPECT_NE(was.level, 9);
 }
 
+TEST_F(PlotListTest, ANameThatLeavesNothingToStoreIsRefusedWithAMessage) {
+    for (const char* typed : {"", "Guan Yu"}) {
+        SCOPED_TRACE(typed);
+        zt::scripted_services ui;
+        open();
+        const nes::plot_t was = record(2);
+        ui.expect_message(QString::fromUtf8(res::name_has_no_chars));
+        ui.on_dialog(PlotDlg::template_number, [&](framework::dialog& d) {
+            zt::type_text(d.item<QLineEdit>(1003), QString::fromUtf8(typed));
+            zt::pick(d.item<framework::code_combo>(1009), 9);
+            d.click(IDOK);
+            EXPECT_FALSE(d.ended());
+            d.EndDialog(IDCANCEL);
+        });
+        double_click(2);
+        EXPECT_EQ(ui.messages().size(), 1u);
+        EXPECT_EQ(rom().data, bytes);
+        EXPECT_EQ(record(2).name, was.name);
+        EXPECT_EQ(record(2).level, was.level);
+    }
+}
+
 TEST_F(PlotListTest, OnlyTypeFourRecordsOfTheFormationSlotsOpenTheFormationEditor) {
     zt::scripted_services ui;
     open({}, [](zt::image_builder& b) { b.poke(zt::plot_type + 5, {0x04}).poke(zt::plot_type + 22, {0x03}); });

@@ -9,6 +9,7 @@
 #include "framework/report_list.h"
 #include "mainwnd/zorvan_dlg.h"
 #include "records/props_info_dlg.h"
+#include "res/strings.h"
 #include "scripted_services.h"
 #include "support/char_tables.h"
 #include "support/goods_records.h"
@@ -192,14 +193,15 @@ TEST_F(props_info_fixture, RefusedAppliesStoreNothingAndStayOpen) {
     struct refusal {
         const char* what;
         std::function<void(CPropsInfoDlg&)> fill;
-        QString message;  // empty: none
+        QString message;
     };
+    const QString no_chars = QString::fromUtf8(res::name_has_no_chars);
     const refusal cases[] = {
         {"power 300", [](CPropsInfoDlg& d) { set(d, 1004, "300"); }, range_message(255)},
         {"price 70000", [](CPropsInfoDlg& d) { set(d, 1005, "70000"); }, range_message(65535)},
         {"empty power", [](CPropsInfoDlg& d) { set(d, 1004, ""); }, range_message(255)},
-        {"a name of ASCII only", [](CPropsInfoDlg& d) { set(d, 1003, "abc"); }, {}},
-        {"an emptied name", [](CPropsInfoDlg& d) { set(d, 1003, ""); }, {}},
+        {"a name of ASCII only", [](CPropsInfoDlg& d) { set(d, 1003, "abc"); }, no_chars},
+        {"an emptied name", [](CPropsInfoDlg& d) { set(d, 1003, ""); }, no_chars},
         {"a character the tables lack",
          [](CPropsInfoDlg& d) { set(d, 1003, "张新"); },
          "名字1存在不在字库汉字，且不能自动扩展，请先修改对话字库: 新"},
@@ -207,7 +209,7 @@ TEST_F(props_info_fixture, RefusedAppliesStoreNothingAndStayOpen) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const nes::goods_t was = goods(58);
-        if (!c.message.isEmpty()) ui.expect_message(c.message);
+        ui.expect_message(c.message);
         edit(58, [&c](CPropsInfoDlg& d) {
             // The other fields change too, so a partial store would show.
             zt::pick(d.item<framework::code_combo>(1008), 0x81);

@@ -23,4 +23,14 @@ bool show_name_failure(QWidget* owner, const Result& result) {
     return true;
 }
 
+// Refuses a typed talk name that the game could not show: one that failed to
+// encode (shown as above) and one that encoded to no character at all. The
+// caller stops before it writes anything when this returns true.
+inline bool refuse_talk_name(QWidget* owner, const nes::talk_name_result_t& result) {
+    if (show_name_failure(owner, result)) return true;
+    if (!result.codes.empty()) return false;
+    ui().message(owner, QString::fromUtf8(res::name_has_no_chars));
+    return true;
+}
+
 } // namespace framework

@@ -81,8 +81,7 @@ std::optional<CHeroInfoDlg::names_t> CHeroInfoDlg::encode_names() {
         const nes::talk_name_result_t result =
             nes::encode_talk_name(item<QLineEdit>(IDC_NAME)->text().toStdString(), t_.codec, t_.talk_font);
         if (result.drew_glyphs) nes::glyph_font_t::save(t_.image, t_.talk_font, t_.talk_font.layout);
-        if (framework::show_name_failure(this, result)) return std::nullopt;
-        if (result.codes.empty()) return std::nullopt;  // nothing the game could show
+        if (framework::refuse_talk_name(this, result)) return std::nullopt;
         out.name = result.codes;
     }
     if (item<QLineEdit>(IDC_BATTLE_NAME)->text() != shown_battle_name_) {

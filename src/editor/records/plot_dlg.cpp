@@ -110,8 +110,7 @@ void PlotDlg::OnOK() {
     if (name_edited_) {
         const nes::talk_name_result_t result = nes::encode_talk_name(typed_name(), codec_, talk_font_);
         drew_glyphs_ = drew_glyphs_ || result.drew_glyphs;
-        if (framework::show_name_failure(this, result)) return;
-        if (result.codes.empty()) return;  // nothing to call the stratagem
+        if (framework::refuse_talk_name(this, result)) return;
         name = result.codes;
     }
     if (names_fit_ && !names_fit_(name)) {

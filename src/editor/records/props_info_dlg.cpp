@@ -130,8 +130,7 @@ void CPropsInfoDlg::OnOK() {
             image_.require(0, talk_font_.layout.end(), "talk font");
             nes::glyph_font_t::save(image_, talk_font_, talk_font_.layout);
         }
-        if (framework::show_name_failure(this, result)) return;
-        if (result.codes.empty()) return;  // nothing the game can show
+        if (framework::refuse_talk_name(this, result)) return;
         name = result.codes;
     }
     if (fits_ && !fits_(name)) {

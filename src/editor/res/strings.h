@@ -41,6 +41,9 @@ inline constexpr const char* plot_names_do_not_fit = "计策名称空间不足�
 // A new character whose glyph the chosen font cannot draw ("%1" is the
 // character): the name is refused rather than given a blank glyph.
 inline constexpr const char* new_char_no_glyph = "新汉字“%1”无法生成字模，请先在 字库->默认字体 中选择可用的字库或字体";
+// A typed name that gives the talk font nothing to show: an emptied box, or
+// half-width characters only, which a name never keeps.
+inline constexpr const char* name_has_no_chars = "名字中没有可保存的汉字（半角字符不保存），不能保存";
 // The chest records share one region of the image; no chest may be added,
 // nor saved, past the number it holds.
 inline constexpr const char* too_many_chests = "最多只能设置281个宝箱";
