@@ -172,6 +172,22 @@ TEST_F(HeroSideDlgsTest, MinorSoldierValuesAreAppliedOnlyByTheApplyButton) {
     EXPECT_TRUE(rom().data == expected);
 }
 
+TEST_F(HeroSideDlgsTest, MinorSoldierValuesSetWithoutKeyPressesAreApplied) {
+    open(fusion_image(), true);
+    bytes_t expected = rom().data;
+    run(32881, 354, [&](dialog& d) {
+        select(d, 1002, 6);
+        // As the accessibility interface sets them: no key press, no textEdited.
+        edit(d, 1003)->setText(QStringLiteral("40"));
+        edit(d, 1004)->setText(QStringLiteral("25"));
+        d.click(framework::IDOK);
+        EXPECT_TRUE(d.ended());
+    });
+    expected[minor_attack + 6] = 40;
+    expected[minor_defence + 6] = 25;
+    EXPECT_TRUE(rom().data == expected);
+}
+
 TEST_F(HeroSideDlgsTest, AMinorSoldierValueOverAByteIsRefused) {
     open(fusion_image(), true);
     const bytes_t before = rom().data;

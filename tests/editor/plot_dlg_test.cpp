@@ -184,6 +184,21 @@ TEST_F(PlotListTest, ANameThatNoLongerFitsIsRefusedInTheDialog) {
     EXPECT_NE(was.level, 9);
 }
 
+TEST_F(PlotListTest, ANameSetWithoutKeyPressesIsApplied) {
+    zt::scripted_services ui;
+    open();
+    ui.on_dialog(PlotDlg::template_number, [&](framework::dialog& d) {
+        // As the accessibility interface sets it: no key press, no textEdited.
+        d.item<QLineEdit>(1003)->setText(QStringLiteral("关羽"));
+        d.click(IDOK);
+        EXPECT_TRUE(d.ended());
+    });
+    double_click(2);
+    const std::size_t name2 = zt::plot_name_base + rom().split_word(zt::plot_pointer_low + 2, zt::plot_pointer_high + 2);
+    EXPECT_EQ(rom().read(name2, 4), (bytes_t{0xB0, 0x13, 0x14, 0xFF}));
+    EXPECT_EQ(list()->cell(2, 1), "关羽");
+}
+
 TEST_F(PlotListTest, ANameThatLeavesNothingToStoreIsRefusedWithAMessage) {
     for (const char* typed : {"", "Guan Yu"}) {
         SCOPED_TRACE(typed);

@@ -64,9 +64,17 @@ void OtherHeroDlg::OnEnChange(bool attack) {
 }
 
 void OtherHeroDlg::OnOK() {
-    if (item<framework::report_list>(IDC_LEVELS)->selected_key() >= 0)
-        for (int id : {IDC_ATTACK, IDC_DEFENCE})
-            if (!checked_number(id, 0, max_byte)) return;
+    if (const int level = item<framework::report_list>(IDC_LEVELS)->selected_key(); level >= 0) {
+        // The boxes count as they stand, not only as far as key presses
+        // stored them: a value set in any other way is applied too. Boxes
+        // left as they were shown give the level its own value back.
+        const auto attack = checked_number(IDC_ATTACK, 0, max_byte);
+        if (!attack) return;
+        const auto defence = checked_number(IDC_DEFENCE, 0, max_byte);
+        if (!defence) return;
+        table_.values.at(static_cast<std::uint8_t>(level)) =
+            table_t::value_of(static_cast<std::uint8_t>(*attack), static_cast<std::uint8_t>(*defence));
+    }
     table_.save();
     EndDialog(IDOK);
 }

@@ -61,8 +61,8 @@ PlotDlg::~PlotDlg() = default;
 
 bool PlotDlg::OnInitDialog() {
     auto* name = item<QLineEdit>(IDC_NAME);
-    name->setText(QString::fromStdString(nes::utf8_to_ansi(codec_.decode(record_.name))));
-    name_edited_ = false;
+    shown_name_ = QString::fromStdString(nes::utf8_to_ansi(codec_.decode(record_.name)));
+    name->setText(shown_name_);
     preview_.show(record_.name);
 
     auto* types = item<framework::code_combo>(IDC_TYPE);
@@ -98,16 +98,15 @@ void PlotDlg::DoDataExchange(framework::data_exchange& dx) {
 
 std::string PlotDlg::typed_name() const { return item<QLineEdit>(IDC_NAME)->text().toUtf8().toStdString(); }
 
-void PlotDlg::OnEnChangeName() {
-    name_edited_ = true;
-    preview_.show_typed(typed_name());
-}
+void PlotDlg::OnEnChangeName() { preview_.show_typed(typed_name()); }
 
 void PlotDlg::OnOK() {
     if (!UpdateData(true)) return;  // the range message was shown
-    // A name left as it was filled keeps its codes.
+    // A name left as it was shown keeps its codes. Whether the box changed
+    // is told by its text, not by key presses: a name set in any other way
+    // counts too.
     nes::game_text_t name = record_.name;
-    if (name_edited_) {
+    if (item<QLineEdit>(IDC_NAME)->text() != shown_name_) {
         const nes::talk_name_result_t result = nes::encode_talk_name(typed_name(), codec_, talk_font_);
         drew_glyphs_ = drew_glyphs_ || result.drew_glyphs;
         if (framework::refuse_talk_name(this, result)) return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <cstdint>
 #include <functional>
 
@@ -56,7 +57,7 @@ private:
     nes::plot_t& record_;
     name_fit_check names_fit_;
     framework::name_preview preview_;
-    bool name_edited_ = false;
+    QString shown_name_;  // what the name box showed at the start
     bool drew_glyphs_ = false;
     // The values the controls exchange; they reach the record on OK only.
     std::uint8_t type_ = 0, level_ = 0, our_sp_ = 0, enemy_sp_ = 0, our_target_ = 0, enemy_target_ = 0;
