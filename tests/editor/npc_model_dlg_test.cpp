@@ -14,10 +14,12 @@ using framework::code_combo;
 using framework::report_list;
 
 struct npc_model_dialog {
-    zt::image_builder image = zt::model_dialog_image();
+    zt::image_builder image;
     zt::model_dialog_tables t{image};
     NPCModelDlg d{t.rom, t.palettes, t.models};
-    npc_model_dialog() { d.init_for_test(); }
+    explicit npc_model_dialog(zt::image_builder built = zt::model_dialog_image()) : image(std::move(built)) {
+        d.init_for_test();
+    }
     code_combo* keys() { return d.item<code_combo>(NPCModelDlg::IDC_KEY); }
     code_combo* descriptors() { return d.item<code_combo>(NPCModelDlg::IDC_DESCRIPTOR); }
     report_list* list() { return d.item<report_list>(NPCModelDlg::IDC_LIST); }
@@ -80,6 +82,27 @@ TEST(NPCModelDlg, ChoicesEditTheSelectedEntry) {
     expected[entry] = 10;
     expected[entry + 1] = 0x22;
     EXPECT_EQ(m.t.rom.data, expected);
+}
+
+TEST(NPCModelDlg, RefusedApplyWritesNothingAndStaysOpen) {
+    zt::scripted_services ui;
+    zt::image_builder image = zt::model_dialog_image();
+    // Model 111's entry would take the bank's last byte and the one behind it.
+    image.split_pointers(0x6E010 + 111, 0x6E080 + 111, {0xBFFF});
+    npc_model_dialog m(image);
+    m.list()->select_row(1);
+    ASSERT_TRUE(zt::pick(m.keys(), 10));
+    ASSERT_TRUE(zt::pick(m.descriptors(), 0x22));
+    m.d.item<framework::nes_color_button>(1095)->cell(0x2A)->click();
+
+    ui.expect_message(QStringLiteral("NPC模型数据超出可用空间，不能保存"));
+    m.d.click(framework::IDOK);
+    EXPECT_FALSE(m.d.ended());
+    EXPECT_EQ(m.t.rom.data, m.image.bytes());
+    EXPECT_EQ(m.t.palettes.get_sprite_palette(10), 0x32221202u);
+    // The edits are still there to change or to drop.
+    EXPECT_EQ(m.t.models.block[1], (nes::sprite_model_entry_t{10, 0x22}));
+    EXPECT_EQ(m.d.color_indices()[1], 0x2A);
 }
 
 } // namespace

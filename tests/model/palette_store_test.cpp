@@ -91,6 +91,44 @@ TEST(PaletteStore, ReadsSetsByThePointerRulesAndGroupsPalettesByFour) {
     EXPECT_EQ(store.get_sprite_palette(15), 0xAFAEADACu);
 }
 
+// Starts four bytes apart share their end; starts two bytes apart do not
+// see each other's end marker. Each set reads as if it were alone.
+TEST(PaletteStore, OverlappingSetsReadAsIfAlone) {
+    zt::image_builder b = zt::plain_image();
+    std::vector<std::uint16_t> pointers(palette_store_t::set_count, 0xFFFF);
+    pointers[20] = 0xD000;  // five palettes up to the 0xFF at 0xD014
+    pointers[21] = 0xD008;  // above 20 in the same phase
+    pointers[22] = 0xD004;  // between them
+    pointers[23] = 0xD002;  // the other phase: reads over 0xD014 to the 0xFF at 0xD016
+    pointers[24] = 0xD014;  // on the end marker: one palette
+    pointers[25] = 0xFFE0;  // no end marker up to the bank's end
+    pointers[26] = 0xFFF0;
+    pointers[27] = 0xFFF2;
+    b.split_pointers(palette_store_t::set_low_table, palette_store_t::set_high_table, pointers);
+    b.poke(bank + 0xD000, palettes(5, 0x01)).poke(bank + 0xD014, {0xFF, 0x30});
+    b.fill(bank + 0xFFE0, 0x20, 0x11);
+    auto rom = b.rom();
+    palette_store_t store(rom);
+
+    struct { int set; std::size_t palettes; } cases[] = {
+        {20, 5}, {21, 3}, {22, 4}, {23, 5}, {24, 1}, {25, 8}, {26, 4}, {27, 3}, {28, 0},
+    };
+    for (auto c : cases) EXPECT_EQ(store.palette_count(c.set), c.palettes) << c.set;
+    EXPECT_EQ(store.palette_sets.at(20)[1][0], 0x11);
+    EXPECT_EQ(store.palette_sets.at(20)[1][4], nes::black_index);
+    EXPECT_EQ(store.palette_sets.at(21)[0][0], 0x09);
+    EXPECT_EQ(store.palette_sets.at(23)[1][0], 0x13);
+    EXPECT_EQ(store.palette_sets.at(23)[1][2], 0xFF);
+    EXPECT_EQ(store.palette_sets.at(25).size(), 2u);
+
+    // The shared end stays where it is whichever set is written.
+    store.set_palette_set(21, {group_of(0x21)});
+    store.set_palette_set(23, {group_of(0x41), group_of(0x51)});
+    EXPECT_EQ(rom.byte(bank + 0xD014), 0xFF);
+    EXPECT_EQ(store.palette_count(20), 5u);
+    EXPECT_EQ(store.palette_count(23), 5u);
+}
+
 TEST(PaletteStore, WritingBackWhatWasReadLeavesTheImageIdentical) {
     auto rom = fixture().rom();
     palette_store_t store(rom);

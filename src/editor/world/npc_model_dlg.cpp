@@ -12,6 +12,8 @@
 #include "framework/nes_color_button.h"
 #include "framework/paint_area.h"
 #include "framework/report_list.h"
+#include "framework/services.h"
+#include "res/strings.h"
 #include "world/sprite_descriptor.h"
 #include "world/sprite_model_table.h"
 
@@ -133,6 +135,13 @@ void NPCModelDlg::OnColorPicked() {
 }
 
 void NPCModelDlg::OnOK() {
+    // The model table is the one write that can refuse: checked before the
+    // palette is written, so that a refused apply writes nothing and the
+    // edits stay in the dialog.
+    if (!models_.fits(0)) {
+        framework::ui().message(this, QString::fromUtf8(res::npc_models_do_not_fit));
+        return;
+    }
     // The buttons hold NES indices, so untouched colours go back as they came.
     // Without a chosen key no palette is stored; the store itself ignores keys
     // that have no sprite palette.

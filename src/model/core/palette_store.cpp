@@ -1,6 +1,11 @@
 #include "core/palette_store.h"
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <span>
+#include <utility>
 #include <stdexcept>
 
 #include "core/master_palette.h"
@@ -42,7 +47,7 @@ palette_store_t::palette_store_t(rom_t* rom) : image(rom) {
 }
 
 void palette_store_t::reload() {
-    for (std::size_t i = 0; i < set_count; ++i) read_set(i);
+    read_sets();
     portrait_colors = read_four(*image, portrait_colors_offset);
     for (std::size_t k = 0; k < sprite_keys.size(); ++k)
         sprite_palettes_[sprite_keys[k]] = read_four(*image, sprite_palette_offset + 4 * k);
@@ -50,31 +55,71 @@ void palette_store_t::reload() {
 
 std::size_t palette_store_t::scan_limit() const { return std::min(set_bank_end, image->size()); }
 
-void palette_store_t::read_set(std::size_t set) {
-    extent_t& e = extents_[set];
-    const std::uint16_t pointer = image->split_word(set_low_table + set, set_high_table + set);
-    // Set 0's bytes begin one past the address its pointer gives.
-    e.start = set_bank + pointer + (set == 0 ? 1 : 0);
-    e.palettes = 0;
-    e.terminated = false;
-
+// A set is its palettes from its start up to the first 0xFF found where a
+// next palette would begin, or up to the last whole palette before the scan
+// limit. Sets whose starts lie four bytes apart (or coincide) end at the same
+// place, so the starts are taken from the highest down, and a scan stops at
+// the next start above it in the same four-byte phase and takes that set's
+// end. Every byte is looked at once however the pointers overlap.
+void palette_store_t::read_sets() {
     const std::size_t limit = scan_limit();
-    std::vector<palette_group_t> groups;
-    std::size_t pos = e.start;
-    // The first palette is read whatever its first byte; the end marker is
-    // looked for only after a palette.
-    while (pos + 4 <= limit) {
-        if (e.palettes % 4 == 0) groups.push_back(black_group());
-        auto bytes = image->span(pos, 4);
-        std::copy(bytes.begin(), bytes.end(), groups.back().begin() + 4 * (e.palettes % 4));
-        ++e.palettes;
-        pos += 4;
-        if (pos < limit && image->byte(pos) == set_end) {
-            e.terminated = true;
-            break;
-        }
+    // The constructor required the tables, which lie inside the bank.
+    const std::span<const std::uint8_t> bank = image->span(set_bank, limit - set_bank);
+    const std::size_t n = bank.size();
+
+    for (std::size_t set = 0; set < set_count; ++set) {
+        const std::uint16_t pointer = image->split_word(set_low_table + set, set_high_table + set);
+        // Set 0's bytes begin one past the address its pointer gives.
+        extents_[set] = {set_bank + pointer + (set == 0 ? 1 : 0), 0, false};
     }
-    palette_sets[static_cast<std::uint8_t>(set)] = std::move(groups);
+
+    // Relative start -> {end, terminated}, for each distinct start.
+    std::map<std::size_t, std::pair<std::size_t, bool>, std::greater<>> ends;
+    for (const extent_t& e : extents_) ends.emplace(e.start - set_bank, std::pair<std::size_t, bool>{});
+    std::array<std::optional<std::size_t>, 4> above;  // the lowest start seen so far, per phase
+    for (auto& [s, end] : ends) {
+        const std::optional<std::size_t> next = above[s % 4];
+        above[s % 4] = s;
+        if (s + 4 > n) {  // not even one palette fits
+            end = {s, false};
+            continue;
+        }
+        // The first palette is read whatever its first byte; the end marker
+        // is looked for only after a palette, up to the next start above.
+        const bool joins = next && *next < n;
+        const std::size_t stop = joins ? *next + 1 : n;
+        std::size_t q = s + 4;
+        while (q < stop && bank[q] != set_end) q += 4;
+        if (q < stop)
+            end = {q, true};
+        else if (joins)
+            end = ends.at(*next);
+        else
+            end = {s + (n - s) / 4 * 4, false};
+    }
+
+    // Sets that start at one place share one reading.
+    std::map<std::size_t, const std::vector<palette_group_t>*> read;
+    for (std::size_t set = 0; set < set_count; ++set) {
+        extent_t& e = extents_[set];
+        const auto [end, terminated] = ends.at(e.start - set_bank);
+        e.palettes = (end - (e.start - set_bank)) / 4;
+        e.terminated = terminated;
+        auto& groups = palette_sets[static_cast<std::uint8_t>(set)];
+        if (const auto it = read.find(e.start); it != read.end()) {
+            groups = *it->second;
+            continue;
+        }
+        groups.resize((e.palettes + 3) / 4);
+        if (e.palettes > 0) {  // a start may lie past a short image's end
+            // Groups are 16 plain bytes each, so the set copies in one piece.
+            static_assert(sizeof(palette_group_t) == 16);
+            std::memcpy(groups.data(), bank.data() + (e.start - set_bank), 4 * e.palettes);
+            if (const std::size_t used = 4 * (e.palettes % 4); used != 0)
+                std::fill(groups.back().begin() + static_cast<std::ptrdiff_t>(used), groups.back().end(), black_index);
+        }
+        read.emplace(e.start, &groups);
+    }
 }
 
 bool palette_store_t::keeps_set_shape(std::size_t offset, std::uint8_t value) const {

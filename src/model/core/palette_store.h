@@ -74,7 +74,7 @@ private:
     // them keeps every copy in memory equal to the image: a later write of a
     // stale copy could otherwise revert an earlier edit.
     void reload();
-    void read_set(std::size_t set);
+    void read_sets();
     // A byte whose change would end a set early or remove a set's end.
     bool keeps_set_shape(std::size_t offset, std::uint8_t value) const;
     std::size_t scan_limit() const;

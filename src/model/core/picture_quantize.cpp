@@ -1,20 +1,25 @@
 #include "core/picture_quantize.h"
 
-#include <cstdlib>
-
 namespace nes {
 
 namespace {
 
 constexpr colorref glyph_threshold = 0x646464;
 
+// The sum of the squared differences of red, green and blue. Distances of
+// the packed values would weigh blue 65536 times red, so that black came out
+// nearer an orange than a near-black.
+int distance(colorref a, colorref b) {
+    const int r = red_of(a) - red_of(b), g = green_of(a) - green_of(b), bl = blue_of(a) - blue_of(b);
+    return r * r + g * g + bl * bl;
+}
+
 std::uint8_t nearest(colorref pixel, const std::array<colorref, 4>& colors) {
-    const auto c = static_cast<std::int64_t>(static_cast<std::int32_t>(pixel & 0xFFFFFF));
     std::uint8_t best = 0;
-    std::int64_t best_distance = -1;
-    for (std::size_t k = 0; k < colors.size(); ++k) {
-        const std::int64_t d = std::llabs(static_cast<std::int32_t>(colors[k]) - c);
-        if (best_distance < 0 || d < best_distance) {
+    int best_distance = distance(pixel, colors[0]);
+    for (std::size_t k = 1; k < colors.size(); ++k) {
+        const int d = distance(pixel, colors[k]);
+        if (d < best_distance) {
             best_distance = d;
             best = static_cast<std::uint8_t>(k);
         }

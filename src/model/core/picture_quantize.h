@@ -9,9 +9,9 @@
 namespace nes {
 
 // Each pixel (x, y) of a width x height area, at y * width + x, as the number
-// 0-3 of the nearest of four colours. Nearness is the difference of the packed
-// 0x00BBGGRR values, not a per-channel distance; the lowest number wins a tie.
-// Pixels outside the picture give 0.
+// 0-3 of the nearest of four colours: the one with the smallest sum of squared
+// red, green and blue differences, the lowest number on a tie. Pixels outside
+// the picture give 0.
 std::vector<std::uint8_t> quantize_picture(const picture_t& picture, const std::array<colorref, 4>& colors,
                                            int width, int height);
 // The same into `out`, which is sized to width x height here.
