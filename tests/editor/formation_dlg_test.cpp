@@ -116,9 +116,10 @@ TEST_F(FormationDlgTest, RefusalsWriteNothingAndKeepTheDialogOpen) {
     const struct {
         int id;
         const char* text;
-        const char* message;  // none: refused silently
+        const char* message;
     } cases[] = {
-        {FormationDlg::IDC_NAME, "", nullptr},
+        {FormationDlg::IDC_NAME, "", "名字中没有可保存的汉字（半角字符不保存），不能保存"},
+        {FormationDlg::IDC_NAME, "abc", "名字中没有可保存的汉字（半角字符不保存），不能保存"},
         {1037, "256", "请输入一个介于 0 和 255 之间的数。"},
         {1046, "", "请输入一个介于 0 和 255 之间的数。"},
         {1003, "-129", "请输入一个介于 -128 和 255 之间的整数。"},
@@ -127,7 +128,7 @@ TEST_F(FormationDlgTest, RefusalsWriteNothingAndKeepTheDialogOpen) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
-        if (c.message) ui.expect_message(QString::fromUtf8(c.message));
+        ui.expect_message(QString::fromUtf8(c.message));
         run(21, [&c](dialog& d) {
             d.item<QSlider>(1059)->setValue(99);
             type(d, 1004, "5");

@@ -99,8 +99,6 @@ FormationDlg::FormationDlg(nes::rom_t& image, attack_counts_t* counts, nes::text
     below->addWidget(ok, 1, 5);
     grid->addLayout(below, members + 1, 0, 1, 6);
 
-    on_edited(IDC_NAME, [this] { name_edited_ = true; });
-
     const auto speeds = table_.get_bytes(f_);
     const auto multipliers = table_.get_values_a(f_);
     const auto defences = table_.get_values_b(f_);
@@ -127,8 +125,8 @@ bool FormationDlg::OnInitDialog() {
     }
     filling_ = false;
     auto* name = item<QLineEdit>(IDC_NAME);
-    name->setText(QString::fromStdString(nes::utf8_to_ansi(codec_.decode(record_.name))));
-    name_edited_ = false;
+    shown_name_ = QString::fromStdString(nes::utf8_to_ansi(codec_.decode(record_.name)));
+    name->setText(shown_name_);
     for (int id : {IDC_PHYSICAL, IDC_PHYSICAL_SPIN, IDC_STRATAGEM, IDC_STRATAGEM_SPIN}) enable(id, counts_ != nullptr);
     if (counts_) {
         item<framework::up_down>(IDC_PHYSICAL_SPIN)->set_pos(physical_);
@@ -169,14 +167,13 @@ void FormationDlg::OnDeltaposRate(int id, int delta) {
 
 void FormationDlg::OnOK() {
     if (!UpdateData(true)) return;  // the range message was shown
-    // A name left as it was filled keeps its codes.
+    // A name left as it was filled keeps its codes, however the box was set.
     nes::game_text_t name = record_.name;
-    if (name_edited_) {
+    if (item<QLineEdit>(IDC_NAME)->text() != shown_name_) {
         const nes::talk_name_result_t result =
             nes::encode_talk_name(item<QLineEdit>(IDC_NAME)->text().toUtf8().toStdString(), codec_, talk_font_);
         drew_glyphs_ = drew_glyphs_ || result.drew_glyphs;
-        if (framework::show_name_failure(this, result)) return;
-        if (result.codes.empty()) return;  // nothing to call the formation
+        if (framework::refuse_talk_name(this, result)) return;
         name = result.codes;
     }
     if (names_fit_ && !names_fit_(name)) {

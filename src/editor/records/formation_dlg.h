@@ -72,7 +72,7 @@ private:
     int f_;
     nes::plot_t& record_;
     name_fit_check names_fit_;
-    bool name_edited_ = false;
+    QString shown_name_;  // what the name box showed at the start
     bool drew_glyphs_ = false;
     bool filling_ = false;
     std::array<bool, members> initial_moved_{}, attack_moved_{};
