@@ -175,6 +175,23 @@ TEST_F(TalkDlgTest, EditedTextIsStoredForEverySharerLineBreaksAsTyped) {
     EXPECT_EQ(stored(0x0108), expected);
 }
 
+// A text elsewhere that ran to the 256-byte read limit is copied as it was
+// read, so it never blocks an apply.
+TEST_F(TalkDlgTest, ATextAtTheReadLimitElsewhereDoesNotBlockAnApply) {
+    zt::talk_bank_plan p = plan();
+    p.texts[0x0110] = std::vector<std::uint8_t>(256, 0x10);
+    open(false, p);
+    const game_text_t long_text = talks->text(0x0110);
+    zt::scripted_services ui;
+    auto d = dialog(0x0102);
+    type(*d, "关羽");
+    d->click(IDOK);
+    EXPECT_TRUE(ui.messages().empty());
+    ASSERT_TRUE(d->ended());
+    EXPECT_EQ(stored(0x0102), (game_text_t{{0xB0, 0x13}, {0xB0, 0x14}}));
+    EXPECT_EQ(stored(0x0110), long_text);
+}
+
 // A refused text shows its message, keeps the dialog open and leaves the
 // bank, the codec, the font and the image as they were, also when it holds a
 // character that would have got a new code.

@@ -66,6 +66,12 @@ TEST(CgPicturesParse, RecordsByRow) {
         {"10 and 5 codes make 15",
          concat({{0x20, 0x40, 0x0A}, codes_from(0xA0, 10), {0x20, 0x50, 0x05}, codes_from(0xB0, 5)}),
          {{0x2040, 0, concat({codes_from(0xA0, 10), codes_from(0xB0, 5)})}}},
+        {"the closing byte ends a shorter list",
+         {0x21, 0x4A, 0x02, 0x01, 0x02, 0xFF, 0x20, 0x60, 0x03, 0x07, 0x08, 0x09},
+         {{0x2140, 10, {1, 2}}}},
+        {"the closing byte as a code or a count is data",
+         {0x21, 0x40, 0x02, 0xFF, 0x01, 0x22, 0x40, 0xFF, 0x05},
+         {{0x2140, 0, {0xFF, 0x01}}, {0x2240, 0, bytes_t(15, 0x05)}}},
     };
     for (const case_t& c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,7 +111,7 @@ TEST(CgPictures, SaveWithoutImportLeavesTheImageAlone) {
     const zt::image_builder b = zt::cg_image();
     nes::rom_t rom = b.rom();
     cg_pictures_t cg(rom);
-    cg.save();
+    EXPECT_TRUE(cg.save());
     EXPECT_EQ(rom.data, b.bytes());
 }
 
@@ -115,7 +121,7 @@ TEST(CgPictures, ImportWritesItsListInsideItsRangeAndTheTilesAtItsCodes) {
     cg_pictures_t cg(rom);
     const bytes_t px = import_pixels(4, 2);
     ASSERT_EQ(cg.import_tiles(2, 0, 0, 2, 4, px), check::fits);
-    cg.save();
+    EXPECT_TRUE(cg.save());
 
     const nes::cg_range_t r = nes::cg_ranges[2];
     const bytes_t list = {0x20, 0x40, 0x04, 0x80, 0x81, 0x82, 0x83, 0x20, 0x60, 0x04, 0x84, 0x85, 0x86, 0x87,
@@ -142,6 +148,38 @@ TEST(CgPictures, ImportWritesItsListInsideItsRangeAndTheTilesAtItsCodes) {
     EXPECT_EQ(cg.codes_of(2), (std::set<std::uint8_t>{0x80, 0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87}));
 }
 
+// After an import, a save and a reopen exactly the imported records read back,
+// and a second import gives its tiles only to the codes of the picture's list.
+TEST(CgPictures, ImportedListReadsBackAloneAfterAReopen) {
+    nes::rom_t rom = zt::cg_image().rom();
+    {
+        cg_pictures_t cg(rom);
+        ASSERT_EQ(cg.import_tiles(1, 0, 0, 1, 2, import_pixels(2, 1)), check::fits);
+        ASSERT_TRUE(cg.save());
+    }
+    const bytes_t first = rom.data;
+    cg_pictures_t reopened(rom);
+    const nes::cg_records_t& records = reopened.picture(1).records;
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records.at(0x2040).codes, (bytes_t{0x30, 0x31}));
+    std::size_t drawn = 0;
+    for (const auto& [row, cells] : reopened.picture(1).screen_tiles)
+        for (const auto& tile : cells) drawn += tile->empty() ? 0 : 1;
+    EXPECT_EQ(drawn, 2u);
+    EXPECT_EQ(reopened.import_codes(1), (bytes_t{0x30, 0x31}));
+
+    ASSERT_EQ(reopened.import_tiles(1, 4, 6, 1, 1, import_pixels(1, 1)), check::fits);
+    ASSERT_TRUE(reopened.save());
+    const nes::cg_range_t list = nes::cg_ranges[1];
+    for (std::size_t i = 0; i < rom.data.size(); ++i) {
+        if (rom.data[i] == first[i]) continue;
+        const bool in_list = i >= list.first && i < list.end;
+        const bool own_tile = i >= zt::cg_tile_offset(1, 0x30) && i < zt::cg_tile_offset(1, 0x32);
+        EXPECT_TRUE(in_list || own_tile) << std::hex << i;
+    }
+    EXPECT_EQ(slice(rom, list.first, 5), (bytes_t{0x20, 0xC6, 0x01, 0x30, zt::cg_closing_byte}));
+}
+
 TEST(CgPictures, ImportIntoPictureZeroKeepsTheTilesOfPictureOne) {
     const zt::image_builder b = zt::cg_image();
     nes::rom_t rom = b.rom();
@@ -151,7 +189,7 @@ TEST(CgPictures, ImportIntoPictureZeroKeepsTheTilesOfPictureOne) {
     const auto before = cg.picture(1).screen_tiles;
     ASSERT_EQ(cg.import_tiles(0, 3, 5, 1, 2, import_pixels(2, 1)), check::fits);
     EXPECT_EQ(cg.picture(1).screen_tiles, before);
-    cg.save();
+    EXPECT_TRUE(cg.save());
     for (std::uint8_t code : {0x14, 0x17, 0x20, 0x30, 0x33}) {
         const std::size_t at = zt::cg_tile_offset(0, code);
         EXPECT_EQ(slice(rom, at, 16), bytes_t(b.bytes().begin() + static_cast<long>(at), b.bytes().begin() + static_cast<long>(at + 16)))
@@ -183,7 +221,7 @@ TEST(CgPictures, ImportTooLargeChangesNothing) {
         EXPECT_EQ(cg.import_tiles(c.picture, 0, 0, c.rows, c.columns, import_pixels(c.columns, c.rows)), c.refusal);
         EXPECT_EQ(cg.picture(c.picture).records.size(), records.size());
         EXPECT_EQ(cg.picture(c.picture).screen_tiles, cells);
-        cg.save();
+        EXPECT_TRUE(cg.save());
         EXPECT_EQ(rom.data, b.bytes());
     }
     // One tile less of each fits.

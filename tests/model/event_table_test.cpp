@@ -40,7 +40,7 @@ TEST(EventTable, AddedEventIsWrittenAndFoundByTheNextScan) {
     const std::uint16_t pointer = table.add({made<nes::hero_appear_instruction_t>(0x05)});
     EXPECT_EQ(pointer, 0x3F2A);
     EXPECT_EQ(rom.data, image.bytes());  // add writes nothing
-    table.save();
+    EXPECT_TRUE(table.save());
     EXPECT_EQ(rom.read(plain_region, 7), (bytes_t{0xA9, 0x80, 0x8D, 0x05, 0x62, 0x60, 0xFF}));
 
     nes::event_table_t again(rom);
@@ -64,7 +64,7 @@ TEST(EventTable, EventsReadFromTheImageStayAsTheyAreAfterAnAdd) {
     EXPECT_EQ(table.free_blocks[0].offset, plain_region + foreign.size());
 
     EXPECT_EQ(table.add({made<nes::collect_goods_instruction_t>(0x10)}), 0x3F2A + foreign.size());
-    table.save();
+    EXPECT_TRUE(table.save());
     EXPECT_EQ(rom.read(plain_region, foreign.size()), foreign);
     EXPECT_EQ(rom.read(plain_region + foreign.size(), 6), (bytes_t{0xA9, 0x10, 0x20, 0xA0, 0xEB, 0x60}));
 }
@@ -76,10 +76,30 @@ TEST(EventTable, AListLongerThanEveryFreeBlockIsRefused) {
     nes::instruction_list_t list(43, made<nes::hero_leave_instruction_t>(1));  // 43 * 5 + 1 > 214
     EXPECT_EQ(table.add(list), 0);
     EXPECT_EQ(table.add({}), 0);
-    table.save();
+    EXPECT_TRUE(table.save());
     EXPECT_EQ(rom.data, image.bytes());
     list.pop_back();  // 42 * 5 + 1 fits
     EXPECT_EQ(table.add(list), 0x3F2A);
+}
+
+// An event goes only where a region's free space lies: a free block moved in
+// front of the region, or one reaching past its end, is never taken, so the
+// dialog refuses with its message and nothing is written.
+TEST(EventTable, AFreeBlockOutsideItsRegionIsNeverTaken) {
+    const std::vector<nes::event_free_block_t> strays = {
+        {214, plain_region - 6},  // starts in front of the region
+        {20, 0x74010 - 4},        // starts inside, ends past the region
+    };
+    for (const auto& stray : strays) {
+        SCOPED_TRACE(stray.offset);
+        auto image = zt::plain_image();
+        auto rom = image.rom();
+        nes::event_table_t table(rom);
+        table.free_blocks = {stray};
+        EXPECT_EQ(table.add({made<nes::hero_appear_instruction_t>(0x05)}), 0);
+        EXPECT_TRUE(table.save());
+        EXPECT_EQ(rom.data, image.bytes());
+    }
 }
 
 TEST(EventTable, TailIsAJumpWheneverTheListTriggersAFight) {
@@ -99,7 +119,7 @@ TEST(EventTable, TailIsAJumpWheneverTheListTriggersAFight) {
         auto rom = image.rom();
         nes::event_table_t table(rom);
         ASSERT_EQ(table.add(c.list), 0x3F2A);
-        table.save();
+        EXPECT_TRUE(table.save());
         const auto bytes = nes::event_table_t::event_bytes(c.list);
         ASSERT_EQ(table.free_blocks.back().offset, plain_region + bytes.size());  // the tail is counted
         EXPECT_EQ(rom.read(plain_region + bytes.size() - c.tail.size(), c.tail.size()), c.tail);

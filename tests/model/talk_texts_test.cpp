@@ -164,6 +164,58 @@ TEST(TalkTexts, TextsShareStorageOnlyWithinTheirRegionPair) {
     EXPECT_EQ(reread.text(0x0201), bank.text(0x0201));
 }
 
+// A text that ran to the 256-byte read limit, with no closing byte or with its
+// last element cut by the limit, is copied as it was read: an unchanged bank
+// saves identical, and a change elsewhere still saves.
+TEST(TalkTexts, ATextCutByTheReadLimitIsCopiedAsItWasRead) {
+    bytes_t cut_element(255, 0x20);
+    cut_element.push_back(0xB1);  // a page byte whose code lies past the limit
+    const bytes_t cases[] = {bytes_t(256, 0x20), cut_element};
+    for (const bytes_t& long_text : cases) {
+        SCOPED_TRACE(long_text.back());
+        zt::talk_bank_plan plan = fixture_plan();
+        plan.texts[0x0020] = long_text;
+        fixture f(plan);
+        bank_t bank(f.rom);
+        ASSERT_GT(nes::encode_talk_text(bank.text(0x0020))->size(), nes::talk_text_max_size);
+        EXPECT_EQ(bank.layout_failure(0x0020, bank.text(0x0020)), std::nullopt);
+        EXPECT_EQ(bank.save(), std::nullopt);
+        EXPECT_EQ(f.rom.data, f.image.bytes());
+
+        const game_text_t long_read = bank.text(0x0020);
+        EXPECT_EQ(bank.layout_failure(0x0003, b1({0x40})), std::nullopt);
+        bank.replace(0x0003, b1({0x40}));
+        ASSERT_EQ(bank.save(), std::nullopt);
+        const bank_t reread(f.rom);
+        EXPECT_EQ(reread.text(0x0003), b1({0x40}));
+        EXPECT_EQ(reread.text(0x0020), long_read);
+        EXPECT_EQ(f.rom.read(reread.offset(0x0020), long_text.size()), long_text);
+    }
+}
+
+// The bank packs its texts from each region's first byte, wherever its
+// pointers led: a first pointer moved in front of its region, onto the pair's
+// own pointer tables, still saves, and only inside the pair's tables and region.
+TEST(TalkTexts, AFirstPointerInFrontOfItsRegionStillSavesInsideIt) {
+    fixture f;
+    const auto& pair = bank_t::pairs[0];
+    f.rom.set_split_word(bank_t::low_table(0), bank_t::high_table(0),
+                         static_cast<std::uint16_t>(bank_t::low_table(0) - pair.base));
+    const bytes_t before = f.rom.data;
+    bank_t bank(f.rom);
+    const game_text_t first = bank.text(0x0000);
+    ASSERT_EQ(bank.save(), std::nullopt);
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (f.rom.data[i] != before[i]) {
+            ASSERT_GE(i, bank_t::low_table(0)) << std::hex << i;
+            ASSERT_LT(i, pair.region_end) << std::hex << i;
+        }
+    const bank_t reread(f.rom);
+    EXPECT_EQ(reread.offset(0x0000), pair.region_begin);
+    EXPECT_EQ(reread.text(0x0000), first);
+    EXPECT_EQ(reread.text(0x0003), bank.text(0x0003));
+}
+
 TEST(TalkTexts, KeysOutsideTheBankThrowOutOfRange) {
     fixture f;
     bank_t bank(f.rom);

@@ -55,10 +55,9 @@ void EventDlg::OnBnClickedAdd() {
     // Nothing to place: an event needs at least one instruction.
     if (dlg.instructions().empty()) return;
     nes::event_table_t table(image_);
-    if (table.add(dlg.instructions()) == 0) {
+    if (table.add(dlg.instructions()) == 0 || !table.save()) {
         framework::ui().message(this, QStringLiteral("可用地址空间不足，不能写入新指令"));
         return;
     }
     FillEventList(table);
-    table.save();
 }

@@ -164,7 +164,10 @@ void CGCartoonDlg::OnBnClickedImport() {
 }
 
 void CGCartoonDlg::OnOK() {
-    cg_.save();
+    if (!cg_.save()) {
+        framework::ui().message(this, QString::fromUtf8(res::cg_import_too_large));
+        return;
+    }
     EndDialog(IDOK);
 }
 

@@ -1,8 +1,10 @@
 #include "story/event_table.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/rom.h"
+#include "core/write_fence.h"
 #include "story/fixed_events.h"
 #include "story/parse_instructions.h"
 
@@ -72,7 +74,7 @@ std::uint16_t event_table_t::add(const instruction_list_t& list) {
     if (list.empty()) return 0;
     const std::size_t n = event_bytes(list).size();
     for (auto block = free_blocks.begin(); block != free_blocks.end(); ++block) {
-        if (block->size < n) continue;
+        if (block->size < n || !in_region(block->offset, n)) continue;
         const event_free_block_t taken = *block;
         free_blocks.erase(block);
         free_blocks.push_back({static_cast<std::uint16_t>(taken.size - n), static_cast<std::uint32_t>(taken.offset + n)});
@@ -85,10 +87,28 @@ std::uint16_t event_table_t::add(const instruction_list_t& list) {
     return 0;
 }
 
-void event_table_t::save() {
-    for (const std::uint16_t key : added_) {
-        const auto bytes = event_bytes(events.at(key));
-        rom->write(bank_base + pointer_of(key), bytes);
+std::vector<byte_range_t> event_table_t::region_ranges() const {
+    std::vector<byte_range_t> ranges;
+    for (const auto& [size, offset] : regions) ranges.push_back({offset, std::size_t{offset} + size});
+    return ranges;
+}
+
+bool event_table_t::in_region(std::size_t offset, std::size_t count) const {
+    const auto ranges = region_ranges();
+    return std::any_of(ranges.begin(), ranges.end(), [&](const byte_range_t& r) { return r.holds(offset, count); });
+}
+
+bool event_table_t::save() {
+    try {
+        write_fence_t fence(*rom, region_ranges());
+        for (const std::uint16_t key : added_) {
+            const auto bytes = event_bytes(events.at(key));
+            rom->write(bank_base + pointer_of(key), bytes);
+        }
+        fence.commit();
+        return true;
+    } catch (const fence_error&) {
+        return false;
     }
 }
 

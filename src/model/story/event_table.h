@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "core/write_fence.h"
 #include "story/instruction.h"
 
 namespace nes {
@@ -37,12 +38,14 @@ public:
     explicit event_table_t(rom_t& rom);
 
     // Places `list` (at least one instruction) in the first free block that
-    // holds its bytes and enters it under its key. Returns the event pointer
-    // (not swapped), or 0 when no block is large enough or the list is
-    // empty; nothing is written to the image either way.
+    // holds its bytes inside an event-code region and enters it under its
+    // key. Returns the event pointer (not swapped), or 0 when no block is
+    // large enough or the list is empty; nothing is written to the image
+    // either way.
     std::uint16_t add(const instruction_list_t& list);
-    // Writes the events placed by `add`.
-    void save();
+    // Writes the events placed by `add`, only inside the event-code regions:
+    // a write anywhere else refuses the save, leaving the image as it was.
+    [[nodiscard]] bool save();
 
     // The bytes a stored event holds: the code of every instruction, then
     // JMP $F43F when the list starts a battle (the battle set up by the
@@ -62,6 +65,8 @@ public:
 
 private:
     void scan(std::uint16_t size, std::uint32_t offset);
+    std::vector<byte_range_t> region_ranges() const;
+    bool in_region(std::size_t offset, std::size_t count) const;
 
     std::vector<std::uint16_t> added_;  // keys, in the order placed
 };

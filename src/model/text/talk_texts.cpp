@@ -1,8 +1,10 @@
 #include "text/talk_texts.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/rom.h"
+#include "core/write_fence.h"
 #include "text/talk_text.h"
 
 namespace nes {
@@ -13,6 +15,15 @@ int pair_of(std::uint16_t key) { return (key >> 8) / 2; }
 
 void check_key(std::uint16_t key) {
     if (key >= talk_texts_t::key_count) throw std::out_of_range("talk text key out of range");
+}
+
+byte_range_t region_of(int pair) {
+    const auto& layout = talk_texts_t::pairs[static_cast<std::size_t>(pair)];
+    return {layout.region_begin, layout.region_end};
+}
+
+byte_range_t pointer_tables_of(int pair) {
+    return {talk_texts_t::low_table(2 * pair), talk_texts_t::pairs[static_cast<std::size_t>(pair)].region_begin};
 }
 
 } // namespace
@@ -31,10 +42,14 @@ talk_texts_t::talk_texts_t(rom_t& image) : image_(&image) {
                     pairs[static_cast<std::size_t>(pair)].base +
                     image.split_word(low_table(group) + i, high_table(group) + i);
                 talk_text_read_t read = read_talk_text(bytes, offset, vexal);
+                // An untouched text is copied from every byte the reader looked
+                // at, whatever ended it: one that ran to the cap then reads back
+                // the same from its copy, and no untouched text ever grows.
+                const std::size_t start = std::min(offset, bytes.size());
+                const std::size_t taken = read.closed ? read.size : std::min(talk_text_read_cap, bytes.size() - start);
                 original_t& original = originals_[key];
-                if (read.closed)
-                    original.bytes.assign(bytes.begin() + static_cast<std::ptrdiff_t>(offset),
-                                          bytes.begin() + static_cast<std::ptrdiff_t>(offset + read.size));
+                const auto from = bytes.subspan(start, taken);
+                original.bytes.assign(from.begin(), from.end());
                 original.text = read.text;
                 texts[key] = std::move(read.text);
                 holder_t& shared = at_offset[offset];
@@ -121,20 +136,40 @@ std::optional<std::uint16_t> talk_texts_t::layout_failure(std::uint16_t key, con
 std::optional<std::uint16_t> talk_texts_t::save() {
     const plan_t plan = lay_out(std::nullopt, nullptr);
     if (plan.failure) return plan.failure;
+    std::vector<byte_range_t> owned;
     for (int pair = 0; pair < pair_count; ++pair) {
-        const pair_layout_t& layout = pairs[static_cast<std::size_t>(pair)];
-        const pair_plan_t& placed = plan.pairs[static_cast<std::size_t>(pair)];
-        image_->write(layout.region_begin, placed.bytes);
-        for (int group = 2 * pair; group < 2 * pair + 2; ++group) {
-            for (int index = 0; index < texts_per_group; ++index) {
-                const holder_t& own = holders.at(key_of(group, index));
-                *own = placed.at.at(own.get());
-                const auto i = static_cast<std::size_t>(index);
-                image_->set_split_word(low_table(group) + i, high_table(group) + i,
-                                       static_cast<std::uint16_t>(*own - layout.base));
+        owned.push_back(pointer_tables_of(pair));
+        owned.push_back(region_of(pair));
+    }
+    int pair = 0;
+    try {
+        write_fence_t fence(*image_, owned);
+        for (; pair < pair_count; ++pair) {
+            const pair_layout_t& layout = pairs[static_cast<std::size_t>(pair)];
+            const pair_plan_t& placed = plan.pairs[static_cast<std::size_t>(pair)];
+            {
+                // The texts go to their region and nowhere else, not even onto
+                // the pair's own pointer tables.
+                write_fence_t texts(*image_, {region_of(pair)});
+                image_->write(layout.region_begin, placed.bytes);
+                texts.commit();
+            }
+            for (int group = 2 * pair; group < 2 * pair + 2; ++group) {
+                for (int index = 0; index < texts_per_group; ++index) {
+                    const std::size_t at = placed.at.at(holders.at(key_of(group, index)).get());
+                    const auto i = static_cast<std::size_t>(index);
+                    image_->set_split_word(low_table(group) + i, high_table(group) + i,
+                                           static_cast<std::uint16_t>(at - layout.base));
+                }
             }
         }
+        fence.commit();
+    } catch (const fence_error&) {
+        // The image is as it was; so are the holders, which move only below.
+        return key_of(2 * pair, 0);
     }
+    for (const auto& [key, own] : holders)
+        *own = plan.pairs[static_cast<std::size_t>(pair_of(key))].at.at(own.get());
     return std::nullopt;
 }
 

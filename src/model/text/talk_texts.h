@@ -24,7 +24,8 @@ class rom_t;
 // region pairs, whose pointers count from different bases.
 //
 // Nothing reaches the image before save(), which lays every region pair out
-// aside first and writes only when every text fits.
+// aside first and writes only when every text fits. It writes under a fence
+// holding the texts to their regions and the pointers to their tables.
 class talk_texts_t {
 public:
     static constexpr int group_count = 8;
@@ -80,7 +81,7 @@ private:
     // copies `bytes` instead of encoding it again, so untouched texts never grow.
     struct original_t {
         game_text_t text;
-        std::vector<std::uint8_t> bytes;  // empty when the text was not read whole
+        std::vector<std::uint8_t> bytes;  // every byte read, the closing byte included
     };
     struct pair_plan_t {
         std::vector<std::uint8_t> bytes;              // the packed region, from region_begin

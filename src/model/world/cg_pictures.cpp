@@ -4,6 +4,7 @@
 
 #include "core/rom.h"
 #include "core/tile_codec.h"
+#include "core/write_fence.h"
 #include "world/map_graphics.h"
 
 namespace nes {
@@ -22,6 +23,20 @@ std::size_t tile_offset(const map_chip_t& set, std::uint8_t first, std::uint8_t 
     return set.offset() + tile_bytes * static_cast<std::size_t>(code - first);
 }
 
+byte_range_t list_range(std::size_t n) { return {cg_ranges[n].first, cg_ranges[n].end}; }
+
+// The shared tiles of pictures 0 and 1, then the three chip banks.
+std::vector<byte_range_t> tile_set_ranges() {
+    const std::size_t shared_end = cg_pictures_t::shared_tiles_offset +
+        tile_bytes * (cg_pictures_t::shared_last_code - cg_pictures_t::shared_first_code + 1u);
+    std::vector<byte_range_t> ranges = {{cg_pictures_t::shared_tiles_offset, shared_end}};
+    for (std::uint8_t bank : cg_pictures_t::chip_banks) {
+        const std::size_t at = map_tilesets_t::chip_bank_base + bank * map_tilesets_t::chip_bank_size;
+        ranges.push_back({at, at + map_tilesets_t::chip_bank_size});
+    }
+    return ranges;
+}
+
 } // namespace
 
 const std::array<std::uint16_t, cg_pictures_t::row_count>& cg_pictures_t::rows() {
@@ -35,10 +50,7 @@ const std::array<std::uint16_t, cg_pictures_t::row_count>& cg_pictures_t::rows()
 }
 
 cg_pictures_t::cg_pictures_t(rom_t& image) : image_(&image) {
-    image.require(shared_tiles_offset, tile_bytes * (shared_last_code - shared_first_code + 1u), "CG tiles");
-    for (std::uint8_t bank : chip_banks)
-        image.require(map_tilesets_t::chip_bank_base + bank * map_tilesets_t::chip_bank_size,
-                      map_tilesets_t::chip_bank_size, "CG chip banks");
+    for (const byte_range_t& r : tile_set_ranges()) image.require(r.begin, r.end - r.begin, "CG tiles");
     for (const cg_range_t& r : cg_ranges) image.require(r.first, r.end - r.first + 1, "CG update lists");
 
     root_ = make_map_graphics(image);
@@ -56,8 +68,11 @@ cg_pictures_t::~cg_pictures_t() = default;
 
 cg_records_t cg_pictures_t::parse(const rom_t& image, std::size_t first, std::size_t end) {
     cg_records_t records;
+    // A list written shorter than its range is closed early by the byte that
+    // closes the full one; what stays behind it is no longer part of the list.
+    const std::uint8_t closing = image.byte(end);
     std::size_t p = first;
-    while (p < end) {
+    while (p < end && image.byte(p) != closing) {
         cg_record_t rec;
         rec.high = image.byte(p);
         if (rec.high > 0x23) rec.high = static_cast<std::uint8_t>(rec.high - 4);
@@ -172,17 +187,27 @@ void cg_pictures_t::rebuild(std::size_t n, const std::vector<chip_tile_ptr>& til
     }
 }
 
-void cg_pictures_t::save() {
+bool cg_pictures_t::save() {
+    std::vector<byte_range_t> owned = tile_set_ranges();
+    for (std::size_t n = 0; n < picture_count; ++n)
+        if (pictures_[n].changed) owned.push_back(list_range(n));
     auto write_set = [this](const map_chip_t& set, std::uint8_t first) {
         set.for_each([&](std::uint8_t code, const chip_tile_ptr& tile) {
             if (tile->size() == tile_pixels)
                 encode_tile(*tile, image_->mutable_span(tile_offset(set, first, code), tile_bytes));
         });
     };
-    write_set(*shared_, shared_first_code);
-    for (std::uint8_t bank : chip_banks) write_set(*root_->chip_bank(bank), map_tilesets_t::first_code);
-    for (std::size_t n = 0; n < picture_count; ++n)
-        if (pictures_[n].changed) write_list(n);
+    try {
+        write_fence_t fence(*image_, std::move(owned));
+        write_set(*shared_, shared_first_code);
+        for (std::uint8_t bank : chip_banks) write_set(*root_->chip_bank(bank), map_tilesets_t::first_code);
+        for (std::size_t n = 0; n < picture_count; ++n)
+            if (pictures_[n].changed) write_list(n);
+        fence.commit();
+        return true;
+    } catch (const fence_error&) {
+        return false;
+    }
 }
 
 void cg_pictures_t::write_list(std::size_t n) {
@@ -193,13 +218,14 @@ void cg_pictures_t::write_list(std::size_t n) {
         list.push_back(static_cast<std::uint8_t>(rec.codes.size()));
         list.insert(list.end(), rec.codes.begin(), rec.codes.end());
     }
-    // An import was checked to fit; the guard keeps a list that does not
-    // from ever leaving its range.
     const cg_range_t range = cg_ranges[n];
-    if (list.size() > list_room(n)) return;
     // A shorter list is closed the way the full one was.
     if (list.size() < list_room(n)) list.push_back(image_->byte(range.end));
+    // An import was checked to fit; a list that does not stays out of the
+    // picture's neighbours and refuses the save.
+    write_fence_t own(*image_, {list_range(n)});
     image_->write(range.first, list);
+    own.commit();
 }
 
 } // namespace nes

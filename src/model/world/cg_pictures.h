@@ -15,7 +15,8 @@ class rom_t;
 class map_graphics_t;
 
 // Where the update list of a CG picture lies: records are read from `first`
-// while the read position is below `end`; the byte at `end` closes the list.
+// while the read position is below `end`; the byte at `end` closes the list,
+// and a record that starts with that byte closes a list written shorter.
 struct cg_range_t {
     std::size_t first;
     std::size_t end;
@@ -74,7 +75,8 @@ public:
     cg_pictures_t(const cg_pictures_t&) = delete;
     cg_pictures_t& operator=(const cg_pictures_t&) = delete;
 
-    // The records of one list. A second record of a row is appended to the
+    // The records of one list, up to `end` or to a record that starts with
+    // the closing byte at `end`. A second record of a row is appended to the
     // first only when the two hold fewer than 16 codes together.
     static cg_records_t parse(const rom_t& image, std::size_t first, std::size_t end);
 
@@ -103,8 +105,9 @@ public:
     void rebuild(std::size_t n, const std::vector<chip_tile_ptr>& tiles);
 
     // Writes every tile set back, then the list of each picture an import
-    // changed, inside its own range.
-    void save();
+    // changed, inside its own range. Refuses, writing nothing, when a write
+    // would fall anywhere else.
+    [[nodiscard]] bool save();
 
 private:
     void fill_cells(cg_picture_t& picture) const;
