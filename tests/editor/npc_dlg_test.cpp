@@ -132,17 +132,17 @@ TEST_F(NpcDlgTest, AddingToAnEmptyMapGivesNumberZeroAndApplies) {
     EXPECT_EQ(fresh_free_text(), shown);
 }
 
-TEST_F(NpcDlgTest, AddingWithoutAFreeSlotIsRefusedAfterTheEditor) {
+TEST_F(NpcDlgTest, AddingWithoutAFreeSlotIsRefusedBeforeTheEditor) {
     open(88);  // the spare area is all used
-    ui.on_dialog(NPCInfoDlg::template_number, [](framework::dialog& d) { d.click(IDOK); });
     ui.expect_message(QString::fromUtf8(res::npc_no_free_slot));
     run([](framework::dialog& d) {
         EXPECT_EQ(free_text(d), "可扩展NPC个数: 0");
         choose_map(d, 2);
-        d.click(NPCDlg::IDC_ADD);
+        d.click(NPCDlg::IDC_ADD);  // no NPC editor opens
         EXPECT_EQ(list(d)->row_count(), 0);
         d.click(NPCDlg::IDC_APPLY);
     });
+    EXPECT_EQ(ui.dialogs_run(), (std::vector<int>{NPCDlg::template_number}));
     EXPECT_EQ(image(), bytes);
 }
 
