@@ -100,18 +100,25 @@ TEST_F(JumpDlgTest, ListsByDestinationAndAppliesUnchanged) {
     EXPECT_EQ(image(), bytes);
 }
 
+// 148 jumps fill table 1 but for its closing bytes; 149 leave no room even
+// for those, so the apply is refused too. Neither count goes below 0.
 TEST_F(JumpDlgTest, AddingToAFullTableIsRefused) {
-    open([](zt::image_builder& b) {
-        zt::plant_jump_table(b, 1, std::vector<zt::jump_record>(148, zt::jump_bytes(0x40, {1, 1, 1, 1}, {2, 2, 2, 2}, 3)),
-                             {0xFF, 0xFF});
-    });
-    ui.expect_message(QString::fromUtf8(JumpDlg::no_room));
-    run(32809, [](framework::dialog& d) {
-        EXPECT_EQ(free_text(d), "剩余个数: 0");
-        d.click(JumpDlg::IDC_ADD);  // no editor opens
-        d.click(JumpDlg::IDC_APPLY);
-    });
-    EXPECT_EQ(image(), bytes);
+    for (const int count : {148, 149}) {
+        SCOPED_TRACE(count);
+        open([count](zt::image_builder& b) {
+            const zt::jump_record jump = zt::jump_bytes(0x40, {1, 1, 1, 1}, {2, 2, 2, 2}, 3);
+            zt::plant_jump_table(b, 1, std::vector<zt::jump_record>(static_cast<std::size_t>(count), jump),
+                                 count == 148 ? bytes_t{0xFF, 0xFF} : bytes_t{});
+        });
+        ui.expect_message(QString::fromUtf8(JumpDlg::no_room));
+        if (count == 149) ui.expect_message(QString::fromUtf8(res::jump_data_too_big));
+        run(32809, [](framework::dialog& d) {
+            EXPECT_EQ(free_text(d), "剩余个数: 0");
+            d.click(JumpDlg::IDC_ADD);  // no editor opens
+            d.click(JumpDlg::IDC_APPLY);
+        });
+        EXPECT_EQ(image(), bytes);
+    }
 }
 
 TEST_F(JumpDlgTest, DestinationPickKeepsTheRowUnderItsOldMapAndSurvivesACancel) {

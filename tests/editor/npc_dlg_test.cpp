@@ -20,6 +20,7 @@
 #include "world/map_graph_dlg.h"
 #include "world/npc_dlg.h"
 #include "world/npc_info_dlg.h"
+#include "world/npc_table.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ struct NpcDlgTest : ::testing::Test {
     zt::planted_npcs at;
     std::unique_ptr<CZorvanDlg> w;
     zt::scripted_services ui;
+    // Changes the lists below before they are planted.
+    std::function<void(zt::npc_plan&)> plan_tweak;
 
     void open(std::size_t spare_pair = 20, const std::function<void(zt::image_builder&)>& tweak = {}) {
         zt::write_char_tables(dir / "config");
@@ -52,6 +55,7 @@ struct NpcDlgTest : ::testing::Test {
                          zt::npc_bytes(true, 0, 2, 2, 2, 2, 0x3, 0, 0, 0x22)};
         plan.lists[3] = {zt::npc_bytes(true, 6, 7, 8, 9, 0xF, 0xF, 0x21, 0x22, 0x6A)};
         plan.spare_pair = spare_pair;
+        if (plan_tweak) plan_tweak(plan);
         at = zt::plant_npc_lists(b, plan);
         if (tweak) tweak(b);
         b.write(path);
@@ -73,8 +77,13 @@ struct NpcDlgTest : ::testing::Test {
     static void choose_map(framework::dialog& d, int map) {
         ASSERT_TRUE(zt::pick(d.item<framework::code_combo>(NPCDlg::IDC_MAP), map));
     }
+    static QString free_text(framework::dialog& d) { return d.item<QLabel>(NPCDlg::IDC_FREE)->text(); }
     const bytes_t& image() const { return w->document().rom->data; }
     std::size_t record_of(int map) const { return zt::npc_list_base + at.pointers[static_cast<std::size_t>(map)]; }
+    // The label a fresh read of the image gives.
+    QString fresh_free_text() const {
+        return QStringLiteral("可扩展NPC个数: %1").arg(nes::npc_table_t(*w->document().rom).free_slots());
+    }
 };
 
 TEST_F(NpcDlgTest, OpensOnMapZeroAndAppliesUnchanged) {
@@ -90,7 +99,7 @@ TEST_F(NpcDlgTest, OpensOnMapZeroAndAppliesUnchanged) {
         EXPECT_EQ(list(d)->cell(3, 1), "22 村民");
         // Talk 01 10 of the zero-filled image: 256 codes 00.
         EXPECT_EQ(list(d)->cell(0, 3), QStringLiteral("00").repeated(256));
-        EXPECT_EQ(d.item<QLabel>(NPCDlg::IDC_FREE)->text(), "可扩展NPC个数: 7");
+        EXPECT_EQ(free_text(d), "可扩展NPC个数: 7");
         choose_map(d, 3);
         EXPECT_EQ(list(d)->row_count(), 1);
         d.click(NPCDlg::IDC_APPLY);
@@ -102,31 +111,118 @@ TEST_F(NpcDlgTest, OpensOnMapZeroAndAppliesUnchanged) {
 TEST_F(NpcDlgTest, AddingToAnEmptyMapGivesNumberZeroAndApplies) {
     open();
     ui.on_dialog(NPCInfoDlg::template_number, [](framework::dialog& d) { d.click(IDOK); });
-    run([](framework::dialog& d) {
+    QString shown;
+    run([&shown](framework::dialog& d) {
         choose_map(d, 2);
         EXPECT_EQ(list(d)->row_count(), 0);
         d.click(NPCDlg::IDC_ADD);
         ASSERT_EQ(list(d)->row_count(), 1);
         EXPECT_EQ(list(d)->key(0), 0);
         EXPECT_EQ(list(d)->cell(0, 0), "00");
-        EXPECT_EQ(d.item<QLabel>(NPCDlg::IDC_FREE)->text(), "可扩展NPC个数: 6");
+        shown = free_text(d);
         d.click(NPCDlg::IDC_APPLY);
     });
     // A fresh NPC is a villager of model 00, kind 0, at 00 00 00 00.
     EXPECT_EQ(bytes_t(image().begin() + record_of(2), image().begin() + record_of(2) + 8),
               (bytes_t{0x80, 0, 0, 0, 0, 0, 0, 0xFF}));
+    // The closing bytes of the empty maps behind it now lie over the spare
+    // area's pair of 0xFF: read again, all 88 bytes are free, and the label
+    // said so before the apply.
+    EXPECT_EQ(shown, "可扩展NPC个数: 9");
+    EXPECT_EQ(fresh_free_text(), shown);
 }
 
-TEST_F(NpcDlgTest, AddingWithoutAFreeSlotIsRefusedAfterTheEditor) {
+TEST_F(NpcDlgTest, AddingWithoutAFreeSlotIsRefusedBeforeTheEditor) {
     open(88);  // the spare area is all used
-    ui.on_dialog(NPCInfoDlg::template_number, [](framework::dialog& d) { d.click(IDOK); });
     ui.expect_message(QString::fromUtf8(res::npc_no_free_slot));
     run([](framework::dialog& d) {
-        EXPECT_EQ(d.item<QLabel>(NPCDlg::IDC_FREE)->text(), "可扩展NPC个数: 0");
+        EXPECT_EQ(free_text(d), "可扩展NPC个数: 0");
         choose_map(d, 2);
-        d.click(NPCDlg::IDC_ADD);
+        d.click(NPCDlg::IDC_ADD);  // no NPC editor opens
         EXPECT_EQ(list(d)->row_count(), 0);
         d.click(NPCDlg::IDC_APPLY);
+    });
+    EXPECT_EQ(ui.dialogs_run(), (std::vector<int>{NPCDlg::template_number}));
+    EXPECT_EQ(image(), bytes);
+}
+
+// Map 159 holds the last list (maps 160-191 share it), right in front of a
+// spare area of 0xFF. Two NPCs added there take 14 of its bytes; removing one
+// after the apply leaves its bytes in the spare area, so the count stays at
+// what the image reads as, both times.
+TEST_F(NpcDlgTest, FreeCountIsWhatTheImageReadsAsAfterAddAndDelete) {
+    plan_tweak = [](zt::npc_plan& p) {
+        p.lists[159] = {zt::npc_bytes(true, 0, 1, 1, 1, 1, 0, 0, 0, 0x11)};
+        for (int m = 160; m < 192; ++m) p.share_with[m] = 159;
+    };
+    open(20, [](zt::image_builder& b) { b.fill(zt::npc_spare, 88, 0xFF); });
+    ui.on_dialog(NPCInfoDlg::template_number, [](framework::dialog& d) { d.click(IDOK); });
+    ui.on_dialog(NPCInfoDlg::template_number, [](framework::dialog& d) { d.click(IDOK); });
+    run([](framework::dialog& d) {
+        EXPECT_EQ(free_text(d), "可扩展NPC个数: 9");
+        choose_map(d, 159);
+        d.click(NPCDlg::IDC_ADD);
+        d.click(NPCDlg::IDC_ADD);
+        EXPECT_EQ(free_text(d), "可扩展NPC个数: 8");  // 88 - 13
+        d.click(NPCDlg::IDC_APPLY);
+    });
+    EXPECT_EQ(fresh_free_text(), "可扩展NPC个数: 8");
+    run([](framework::dialog& d) {
+        EXPECT_EQ(free_text(d), "可扩展NPC个数: 8");
+        choose_map(d, 159);
+        list(d)->select_row(2);
+        d.click(NPCDlg::IDC_DELETE);
+        EXPECT_EQ(free_text(d), "可扩展NPC个数: 8");
+        d.click(NPCDlg::IDC_APPLY);
+    });
+    EXPECT_EQ(fresh_free_text(), "可扩展NPC个数: 8");
+}
+
+// Maps 0x0D and 0x0F keep one list, and the special map 0x0E between them is
+// stored with it: an NPC added on 0x0D shows on 0x0F, and the table applies.
+TEST_F(NpcDlgTest, MapsSharingAListAcrossASpecialMapAreEditedAsOne) {
+    plan_tweak = [](zt::npc_plan& p) {
+        p.lists[0x0F] = {zt::npc_bytes(true, 0, 4, 4, 4, 4, 3, 0, 0, 0x22)};
+        p.share_with[0x0D] = 0x0F;
+        p.share_with[0x0E] = 0x0F;
+    };
+    open();
+    ui.on_dialog(NPCInfoDlg::template_number, [](framework::dialog& d) { d.click(IDOK); });
+    run([](framework::dialog& d) {
+        choose_map(d, 0x0D);
+        EXPECT_EQ(list(d)->row_count(), 1);
+        d.click(NPCDlg::IDC_ADD);
+        choose_map(d, 0x0F);
+        ASSERT_EQ(list(d)->row_count(), 2);
+        EXPECT_EQ(list(d)->cell(1, 1), "00 村民");
+        choose_map(d, 0x0E);
+        EXPECT_EQ(list(d)->row_count(), 0);
+        d.click(NPCDlg::IDC_APPLY);
+        EXPECT_TRUE(d.ended());
+    });
+    nes::npc_table_t again(*w->document().rom);
+    EXPECT_EQ(&again.list(0x0D), &again.list(0x0F));
+    EXPECT_EQ(again.list(0x0F).size(), 2u);
+    EXPECT_TRUE(again.list(0x0E).empty());
+}
+
+// Map 0's pointer leads into the chest records in front of the lists: the
+// apply is refused and writes nothing.
+TEST_F(NpcDlgTest, ListLedInFrontOfItsRegionIsRefused) {
+    open(20, [](zt::image_builder& b) {
+        const std::size_t chest = zt::npc_pointer_low - 0x20;
+        b.poke(chest, {0xFF});
+        const auto p = static_cast<std::uint16_t>(chest - zt::npc_list_base);
+        b.poke(zt::npc_pointer_low, {static_cast<std::uint8_t>(p)});
+        b.poke(zt::npc_pointer_high, {static_cast<std::uint8_t>(p >> 8)});
+    });
+    ui.on_dialog(NPCInfoDlg::template_number, [](framework::dialog& d) { d.click(IDOK); });
+    ui.expect_message(QString::fromUtf8(res::npc_data_too_big));
+    run([](framework::dialog& d) {
+        EXPECT_EQ(list(d)->row_count(), 0);
+        d.click(NPCDlg::IDC_ADD);
+        d.click(NPCDlg::IDC_APPLY);
+        EXPECT_FALSE(d.ended());
     });
     EXPECT_EQ(image(), bytes);
 }
@@ -210,9 +306,12 @@ TEST_F(NpcDlgTest, DeleteErasesTheSelectedNpcAndShowMapOpensThePlainMap) {
         d.click(NPCDlg::IDC_DELETE);
         ASSERT_EQ(list(d)->row_count(), 3);
         EXPECT_EQ(list(d)->key(1), 2);
-        EXPECT_EQ(d.item<QLabel>(NPCDlg::IDC_FREE)->text(), "可扩展NPC个数: 8");
+        // The removed record lay in front of the spare area, whose bytes the
+        // apply leaves as they are: the count read again stays where it was.
+        EXPECT_EQ(free_text(d), "可扩展NPC个数: 7");
         d.click(NPCDlg::IDC_APPLY);
     });
+    EXPECT_EQ(fresh_free_text(), "可扩展NPC个数: 7");
     EXPECT_EQ(image()[record_of(0) + 7], 0x82);  // the recruiter moved into the inn keeper's place
     EXPECT_EQ(image()[record_of(0) + 13], 0x10);
     const nes::rom_t& rom = *w->document().rom;

@@ -80,14 +80,17 @@ TEST(JumpTable, EdgeCases) {
         std::vector<zt::jump_record> records;
         bytes_t closing;
         int free_slots;
+        result saved;
     };
     const std::vector<Case> cases{
-        {"table 0 empty by 0xFF", 0, {}, {0xFF}, 469},
-        {"table 0 empty by 00 00", 0, {}, {0x00, 0x00}, 469},
-        {"table 1 empty by 0xFF", 1, {}, {0xFF}, 148},
-        {"table 1 empty by 00 00", 1, {}, {0x00, 0x00}, 148},
+        {"table 0 empty by 0xFF", 0, {}, {0xFF}, 469, result::saved},
+        {"table 0 empty by 00 00", 0, {}, {0x00, 0x00}, 469, result::saved},
+        {"table 1 empty by 0xFF", 1, {}, {0xFF}, 148, result::saved},
+        {"table 1 empty by 00 00", 1, {}, {0x00, 0x00}, 148, result::saved},
+        // No byte is left for the closing 0xFF: the save is refused whole.
         {"records filling the whole range", 1,
-         std::vector<zt::jump_record>(149, zt::jump_bytes(0x40, {1, 1, 1, 1}, {2, 2, 2, 2}, 3)), {}, -1},
+         std::vector<zt::jump_record>(149, zt::jump_bytes(0x40, {1, 1, 1, 1}, {2, 2, 2, 2}, 3)), {}, -1,
+         result::does_not_fit},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,6 +99,10 @@ TEST(JumpTable, EdgeCases) {
         nes::rom_t rom = b.rom();
         jump_table_t table(rom);
         EXPECT_EQ(table.free_slots(c.table), c.free_slots);
+        EXPECT_EQ(table.save(c.table), c.saved);
+        const std::size_t begin = zt::jump_table_begin[static_cast<std::size_t>(c.table)];
+        if (c.saved == result::saved) EXPECT_EQ(rom.byte(begin), 0xFF);
+        else EXPECT_EQ(rom.data, b.bytes());
     }
 }
 

@@ -103,7 +103,9 @@ TEST(NpcTable, SpecialMapSharingTheNextPointerGetsItsOwnListAtTheSave) {
     npc_table_t table(rom);
     EXPECT_TRUE(table.list(0x0E).empty());
     EXPECT_EQ(table.list(0x0F).size(), 2u);
-    EXPECT_EQ(table.free_bytes(), 88 - 1 - 20);
+    // The byte the save adds only pushes closing bytes of empty lists into
+    // the spare area; its pair of 0xFF stays where it was.
+    EXPECT_EQ(table.free_bytes(), 88 - 20);
 
     const std::uint16_t p15 = f.at.pointers[0x0F];
     ASSERT_EQ(table.save(), result::saved);
@@ -115,6 +117,56 @@ TEST(NpcTable, SpecialMapSharingTheNextPointerGetsItsOwnListAtTheSave) {
     const std::size_t old15 = zt::npc_list_base + p15;
     EXPECT_EQ(rom.read(old15 + 1, 15), bytes_t(f.b.bytes().begin() + old15, f.b.bytes().begin() + old15 + 15));
     EXPECT_EQ(rom.byte(zt::npc_spare), 0xFF);  // map 191's closing byte moved into the spare area
+    EXPECT_EQ(npc_table_t(rom).free_bytes(), 88 - 20);
+}
+
+// Maps A and C keep one list; the special map B between them is stored with
+// the next map's list, which is C's own in the first row. Either way A and C
+// stay one list, edited through either map, and B gets a closing byte of its
+// own in front of the list it was stored with.
+TEST(NpcTable, MapsSharingAListAcrossASpecialMapStayOneList) {
+    struct row {
+        const char* what;
+        int a, b, c;
+    };
+    for (const row& r : std::vector<row>{{"in one run of equal pointers", 0x0D, 0x0E, 0x0F},
+                                         {"apart, the special map stored with its neighbour", 0x05, 0x0E, 0x20}}) {
+        SCOPED_TRACE(r.what);
+        zt::npc_plan plan;
+        plan.lists[r.c] = {zt::npc_bytes(false, 1, 2, 3, 4, 5, 1, 6, 7, 0x20),
+                           zt::npc_bytes(true, 2, 3, 4, 5, 6, 0, 8, 9, 0x30)};
+        plan.share_with[r.a] = r.c;
+        plan.share_with[r.b] = r.b + 1;
+        if (r.b + 1 != r.c) plan.lists[r.b + 1] = {zt::npc_bytes(true, 0, 1, 1, 1, 1, 0, 0, 0, 0x11)};
+        Fixture f(plan);
+        auto rom = f.b.rom();
+        npc_table_t table(rom);
+        const auto a = static_cast<std::uint8_t>(r.a), b = static_cast<std::uint8_t>(r.b),
+                   c = static_cast<std::uint8_t>(r.c);
+        EXPECT_EQ(&table.list(a), &table.list(c));
+        EXPECT_EQ(table.list(c).size(), 2u);
+        EXPECT_TRUE(table.list(b).empty());
+        EXPECT_EQ(table.check_save(), result::saved);
+
+        table.get(a, 0)->role = 0x44;
+        ASSERT_EQ(table.insert(c, nes::npc_t{}), 2);
+        ASSERT_EQ(table.save(), result::saved);
+
+        const std::uint16_t p = pointer_of(rom, r.a);
+        EXPECT_EQ(pointer_of(rom, r.c), p);
+        EXPECT_EQ(rom.byte(zt::npc_list_base + pointer_of(rom, r.b)), 0xFF);
+        EXPECT_EQ(pointer_of(rom, r.b + 1), pointer_of(rom, r.b) + 1);
+        // The list moved up by B's byte, and what follows it by the new record too.
+        EXPECT_EQ(p, f.at.pointers[r.c] + 1);
+        EXPECT_EQ(pointer_of(rom, r.c + 1), f.at.pointers[r.c + 1] + 1 + 7);
+        EXPECT_EQ(rom.read(zt::npc_list_base + p, 22),
+                  (bytes_t{0x10 | 5, 4, 0x13, 2, 6, 7, 0x44, 0xA6, 5, 4, 3, 8, 9, 0x30, 0x80, 0, 0, 0, 0, 0, 0, 0xFF}));
+
+        npc_table_t again(rom);
+        EXPECT_EQ(&again.list(a), &again.list(c));
+        EXPECT_EQ(again.list(c).size(), 3u);
+        EXPECT_TRUE(again.list(b).empty());
+    }
 }
 
 TEST(NpcTable, MapsSharingAPointerOutsideTheSetKeepOneList) {
@@ -174,19 +226,57 @@ TEST(NpcTable, FreeSpaceCountsBytes) {
         EXPECT_EQ(npc_table_t(rom).free_bytes(), c.bytes) << c.pair;
     }
 
-    Fixture f;
-    auto rom = f.b.rom();
-    npc_table_t table(rom);
-    nes::npc_t with;
-    with.event = 5;
-    table.insert(3, with);            // 68 - 9
-    EXPECT_EQ(table.free_slots(), 6);
-    table.insert(3, nes::npc_t{});    // 59 - 7
-    EXPECT_EQ(table.free_slots(), 5);
-    table.erase(0, 0);                // 52 + 7
-    EXPECT_EQ(table.free_slots(), 6);
-    table.erase(1, 0);                // 59 + 9: the flagged record gives back 9
-    EXPECT_EQ(table.free_bytes(), 68);
+}
+
+// The count after an edit is the one the saved image reads as: an added
+// record that overwrites the pair of 0xFF moves it, and bytes a removed
+// record leaves behind in the spare area still count as used.
+TEST(NpcTable, FreeSpaceIsWhatTheSavedImageReadsAs) {
+    struct row {
+        const char* what;
+        void (*edit)(npc_table_t&);
+        int bytes;
+    };
+    const std::vector<row> cases{
+        {"unchanged", [](npc_table_t&) {}, 88},
+        {"one record added", [](npc_table_t& t) { t.insert(191, nes::npc_t{}); }, 88 - 7},
+        {"two added, one removed", [](npc_table_t& t) {
+             t.insert(191, nes::npc_t{});
+             t.insert(191, nes::npc_t{});
+             t.erase(191, 1);
+         }, 88 - 7},
+        {"one added and saved, then removed", [](npc_table_t& t) {
+             t.insert(191, nes::npc_t{});
+             t.save();
+             t.erase(191, 1);
+         }, 88 - 7},
+        {"a record with an event added", [](npc_table_t& t) {
+             nes::npc_t with;
+             with.event = 0x0102;
+             t.insert(191, with);
+         }, 88 - 9},
+        {"one added on the special map", [](npc_table_t& t) { t.insert(0x0E, nes::npc_t{}); }, 88 - 7},
+    };
+    for (const row& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Map 191 ends the lists right in front of a spare area of 0xFF; the
+        // special map 0x0E is stored with map 0x0F, so its own byte moves
+        // map 191's closing byte into the spare area at the first save.
+        zt::npc_plan plan;
+        plan.lists[191] = {zt::npc_bytes(true, 0, 1, 2, 3, 4, 0, 5, 6, 0x12)};
+        plan.share_with[0x0E] = 0x0F;
+        plan.lists[0x0F] = {zt::npc_bytes(true, 0, 1, 2, 3, 4, 0, 5, 6, 0x13)};
+        for (int m = 0x10; m < 191; ++m)
+            if (!nes::npc_special_maps.contains(static_cast<std::uint8_t>(m))) plan.share_with[m] = 191;
+        Fixture f(plan);
+        f.b.fill(zt::npc_spare, 88, 0xFF);
+        auto rom = f.b.rom();
+        npc_table_t table(rom);
+        c.edit(table);
+        EXPECT_EQ(table.free_bytes(), c.bytes);
+        ASSERT_EQ(table.save(), result::saved);
+        EXPECT_EQ(npc_table_t(rom).free_bytes(), c.bytes);
+    }
 }
 
 TEST(NpcTable, RefusedSavesWriteNothing) {
@@ -229,6 +319,32 @@ TEST(NpcTable, RefusedSavesWriteNothing) {
     table.pointers[3] = table.pointers[0];
     EXPECT_EQ(table.save(), result::does_not_fit);
     EXPECT_EQ(rom.data, f.b.bytes());
+}
+
+// A list whose pointer leads in front of the lists' region would land on
+// the chest records or on the pointer tables: refused, unchanged or edited,
+// and nothing is written.
+TEST(NpcTable, ListLedInFrontOfItsRegionIsRefused) {
+    struct row {
+        const char* what;
+        std::size_t at;  // file offset map 0's pointer leads to
+    };
+    for (const row& c : std::vector<row>{{"into the chest records", npc_table_t::pointer_low - 0x20},
+                                         {"from the chest records onto the pointers", npc_table_t::pointer_low - 3},
+                                         {"onto the pointer tables", npc_table_t::pointer_low + 0x20},
+                                         {"onto the last pointer byte", npc_table_t::pointer_end - 1}}) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        const auto p = static_cast<std::uint16_t>(c.at - zt::npc_list_base);
+        f.b.poke(zt::npc_pointer_low, {static_cast<std::uint8_t>(p)});
+        f.b.poke(zt::npc_pointer_high, {static_cast<std::uint8_t>(p >> 8)});
+        auto rom = f.b.rom();
+        npc_table_t table(rom);
+        EXPECT_EQ(table.check_save(), result::does_not_fit);
+        table.insert(0, nes::npc_t{});
+        EXPECT_EQ(table.save(), result::does_not_fit);
+        EXPECT_EQ(rom.data, f.b.bytes());
+    }
 }
 
 TEST(NpcTable, ShortImageFailsBeforeReading) {

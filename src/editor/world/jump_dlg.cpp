@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "core/name_tables.h"
 #include "framework/code_combo.h"
@@ -73,7 +74,9 @@ void JumpDlg::refresh() {
     jumps_->for_each(table_, chosen_map(), [&](const nes::jump_table_t::jump_ptr& j) {
         list->add_row(row++, {place_coord_text(j->start), map_row_text(j->dest_map), place_coord_text(j->destination)});
     });
-    item<QLabel>(IDC_FREE)->setText(QStringLiteral("剩余个数: ") + QString::number(jumps_->free_slots(table_)));
+    // A table holding more than its room has none left; the count goes no lower.
+    item<QLabel>(IDC_FREE)->setText(QStringLiteral("剩余个数: ") +
+                                    QString::number(std::max(0, jumps_->free_slots(table_))));
 }
 
 nes::jump_table_t::jump_ptr JumpDlg::jump_at_row(int row) const {

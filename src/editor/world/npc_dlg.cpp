@@ -100,10 +100,15 @@ void NPCDlg::OnBnClickedShowMap() {
 }
 
 void NPCDlg::OnBnClickedAdd() {
+    // Refused before the editor opens, so nothing the user types is lost.
+    if (table_->free_slots() == 0) {
+        framework::ui().message(this, QString::fromUtf8(res::npc_no_free_slot));
+        return;
+    }
     nes::npc_t npc;
     NPCInfoDlg dlg(models_, npc, chosen_map(), this);
     if (dlg.DoModal() != IDOK) return;
-    if (table_->free_slots() == 0 || !table_->insert(chosen_map(), npc)) {
+    if (!table_->insert(chosen_map(), npc)) {
         framework::ui().message(this, QString::fromUtf8(res::npc_no_free_slot));
         return;
     }

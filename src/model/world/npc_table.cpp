@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/rom.h"
+#include "core/write_fence.h"
 
 namespace nes {
 
@@ -19,39 +20,39 @@ npc_table_t::npc_table_t(rom_t& rom) : image(&rom) {
     rom.require(pointer_low, pointer_end - pointer_low, "NPC pointer tables");
     rom.require(spare_begin, spare_bytes, "NPC spare area");
 
-    int shared = 0;
-    // Where each list will be written -> the map that owns it.
+    std::array<std::uint16_t, map_count> stored{};
+    for (std::size_t i = 0; i < map_count; ++i) stored[i] = rom.split_word(pointer_low + i, pointer_high + i);
+    // A special map stored with the next map's list reads empty and gets its
+    // own closing byte at the save. Only these maps look at the next
+    // pointer, so the last map reads nothing past the tables.
+    std::array<bool, map_count> lone{};
+    for (std::size_t i = 0; i + 1 < map_count; ++i)
+        lone[i] = npc_special_maps.contains(static_cast<std::uint8_t>(i)) && stored[i] == stored[i + 1];
+
+    // Each such byte goes where the list it was stored with begins, and that
+    // list and every one behind it in the image move up one byte. Going by
+    // place in the image rather than by map id keeps maps that share a
+    // pointer together even when a special map lies between them.
+    for (std::size_t i = 0; i < map_count; ++i) {
+        int before = 0;
+        for (std::size_t j = 0; j < map_count; ++j)
+            if (lone[j] && (stored[j] < stored[i] || (stored[j] == stored[i] && (!lone[i] || j < i)))) ++before;
+        pointers[i] = static_cast<std::uint16_t>(stored[i] + before);
+    }
+
+    // Maps whose stored pointers are equal keep one list, read once.
     std::map<std::uint16_t, std::uint8_t> owners;
     for (std::size_t i = 0; i < map_count; ++i) {
         const auto map = static_cast<std::uint8_t>(i);
-        const std::uint16_t p = rom.split_word(pointer_low + i, pointer_high + i);
-        pointers[i] = static_cast<std::uint16_t>(p + shared);
         owner_[i] = map;
-        // Only these maps look at the next pointer, so the last map reads
-        // nothing past the tables.
-        if (npc_special_maps.contains(map) && i + 1 < map_count &&
-            p == rom.split_word(pointer_low + i + 1, pointer_high + i + 1)) {
-            // Stored with the next map's list: it reads empty and gets its
-            // own closing byte at the save, one byte before the next list.
-            ++shared;
-            continue;
-        }
-        if (auto found = owners.find(pointers[i]); found != owners.end()) {
+        if (lone[i]) continue;
+        const auto [found, fresh] = owners.emplace(stored[i], map);
+        if (!fresh) {
             owner_[i] = found->second;
             continue;
         }
-        owners.emplace(pointers[i], map);
-        read_list(map, list_base + p);
+        read_list(map, list_base + stored[i]);
     }
-
-    std::size_t used = spare_bytes;
-    for (std::size_t k = 0; k + 1 < spare_bytes; ++k) {
-        if (rom.byte(spare_begin + k) == 0xFF && rom.byte(spare_begin + k + 1) == 0xFF) {
-            used = k;
-            break;
-        }
-    }
-    free_bytes_ = static_cast<int>(spare_bytes) - shared - static_cast<int>(used);
 }
 
 void npc_table_t::read_list(std::uint8_t map, std::size_t offset) {
@@ -89,9 +90,7 @@ std::optional<int> npc_table_t::insert(std::uint8_t map, const npc_t& npc) {
     const int number = l.empty() ? 0 : l.rbegin()->first + 1;
     if (number > highest_number) return std::nullopt;
     l.emplace(number, npc);
-    const int length = static_cast<int>(npc.length());
-    free_bytes_ -= length;
-    shift_after(map, length);
+    shift_behind(map, static_cast<int>(npc.length()));
     return number;
 }
 
@@ -102,35 +101,59 @@ void npc_table_t::erase(std::uint8_t map, int number) {
     if (it == l.end()) return;
     const int length = static_cast<int>(it->second.length());
     l.erase(it);
-    free_bytes_ += length;
-    shift_after(map, -length);
+    shift_behind(map, -length);
 }
 
-void npc_table_t::shift_after(std::uint8_t map, int delta) {
-    // Maps that keep one list move together, so they keep one pointer.
-    const std::uint8_t own = owner_[map];
-    for (std::size_t m = 0; m < map_count; ++m)
-        if (owner_[m] > own) pointers[m] = static_cast<std::uint16_t>(pointers[m] + delta);
+void npc_table_t::shift_behind(std::uint8_t map, int delta) {
+    // Every list that lies behind this one in the image moves; maps that keep
+    // this list keep its pointer.
+    const std::uint16_t at = pointers[owner_[map]];
+    for (std::uint16_t& p : pointers)
+        if (p > at) p = static_cast<std::uint16_t>(p + delta);
 }
 
-std::size_t npc_table_t::list_length(std::uint8_t owner) const {
-    std::size_t n = 1;  // the closing 0xFF
-    for (const auto& [number, npc] : lists_[owner]) n += npc.length();
-    return n;
+std::vector<npc_table_t::placed_list_t> npc_table_t::placed_lists() const {
+    std::vector<placed_list_t> placed;
+    for (std::size_t m = 0; m < map_count; ++m) {
+        if (owner_[m] != m) continue;
+        placed_list_t l{list_base + pointers[m], {}};
+        for (const auto& [number, npc] : lists_[m]) {
+            const std::vector<std::uint8_t> bytes = npc.encode();
+            l.bytes.insert(l.bytes.end(), bytes.begin(), bytes.end());
+        }
+        l.bytes.push_back(0xFF);
+        placed.push_back(std::move(l));
+    }
+    return placed;
+}
+
+int npc_table_t::free_bytes() const {
+    std::vector<std::uint8_t> spare = image->read(spare_begin, spare_bytes);
+    for (const placed_list_t& l : placed_lists())
+        for (std::size_t k = 0; k < l.bytes.size(); ++k)
+            if (l.at + k >= spare_begin && l.at + k < spare_end) spare[l.at + k - spare_begin] = l.bytes[k];
+    std::size_t used = spare_bytes;
+    for (std::size_t k = 0; k + 1 < spare_bytes; ++k) {
+        if (spare[k] == 0xFF && spare[k + 1] == 0xFF) {
+            used = k;
+            break;
+        }
+    }
+    return static_cast<int>(spare_bytes - used);
 }
 
 npc_table_t::save_result npc_table_t::check_save() const {
-    std::vector<std::pair<std::size_t, std::size_t>> spans;  // [begin, end) of each list
-    for (std::size_t m = 0; m < map_count; ++m) {
-        if (owner_[m] != m) continue;
+    for (std::size_t m = 0; m < map_count; ++m)
         for (const auto& [number, npc] : lists_[m])
             if (npc.ends_list()) return save_result::ends_list;
-        const std::size_t begin = list_base + pointers[m];
-        const std::size_t end = begin + list_length(static_cast<std::uint8_t>(m));
-        if (end > spare_end) return save_result::does_not_fit;
-        // The pointer tables lie inside the list area; no list may cover them.
-        if (begin < pointer_end && end > pointer_low) return save_result::does_not_fit;
-        spans.emplace_back(begin, end);
+    std::vector<std::pair<std::size_t, std::size_t>> spans;  // [begin, end) of each list
+    for (const placed_list_t& l : placed_lists()) {
+        const std::size_t end = l.at + l.bytes.size();
+        // Where a list starts counts as much as where it ends: one led in
+        // front of the region would land on the pointer tables or on the
+        // chest records before them.
+        if (l.at < lists_begin || end > lists_end) return save_result::does_not_fit;
+        spans.emplace_back(l.at, end);
     }
     std::sort(spans.begin(), spans.end());
     for (std::size_t k = 1; k < spans.size(); ++k)
@@ -140,18 +163,21 @@ npc_table_t::save_result npc_table_t::check_save() const {
 
 npc_table_t::save_result npc_table_t::save() {
     if (const save_result r = check_save(); r != save_result::saved) return r;
-    for (std::size_t m = 0; m < map_count; ++m) image->set_split_word(pointer_low + m, pointer_high + m, pointers[m]);
-    for (std::size_t m = 0; m < map_count; ++m) {
-        if (owner_[m] != m) continue;
-        std::size_t at = list_base + pointers[m];
-        for (const auto& [number, npc] : lists_[m]) {
-            const std::vector<std::uint8_t> bytes = npc.encode();
-            image->write(at, bytes);
-            at += bytes.size();
+    try {
+        write_fence_t fence(*image, {{pointer_low, pointer_end}, {lists_begin, lists_end}});
+        for (std::size_t m = 0; m < map_count; ++m)
+            image->set_split_word(pointer_low + m, pointer_high + m, pointers[m]);
+        {
+            // The lists never go onto their own pointer tables.
+            write_fence_t lists(*image, {{lists_begin, lists_end}});
+            for (const placed_list_t& l : placed_lists()) image->write(l.at, l.bytes);
+            lists.commit();
         }
-        image->set_byte(at, 0xFF);
+        fence.commit();
+        return save_result::saved;
+    } catch (const fence_error&) {
+        return save_result::does_not_fit;
     }
-    return save_result::saved;
 }
 
 std::unique_ptr<npc_table_t> make_npc_table(rom_t& rom) { return std::make_unique<npc_table_t>(rom); }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "world/npc.h"
 
@@ -35,6 +36,10 @@ public:
     static constexpr std::size_t spare_begin = 0x6A617;
     static constexpr std::size_t spare_bytes = 88;
     static constexpr std::size_t spare_end = spare_begin + spare_bytes;
+    // Where the lists may lie: behind their pointer tables (the chest records
+    // end where the pointer tables begin) up to the end of the spare area.
+    static constexpr std::size_t lists_begin = pointer_end;
+    static constexpr std::size_t lists_end = spare_end;
     // A free slot is room for the longest record.
     static constexpr int slot_bytes = static_cast<int>(npc_t::event_bytes);
     static constexpr int highest_number = 255;
@@ -44,7 +49,7 @@ public:
 
     enum class save_result {
         saved,
-        // Some list would pass the spare area or run into another list.
+        // Some list would lie outside the lists' region or run into another list.
         does_not_fit,
         // Some villager's record would start with the list's end byte.
         ends_list,
@@ -69,9 +74,16 @@ public:
     // Removes that NPC; a missing one is left alone.
     void erase(std::uint8_t map, int number);
 
-    // How many more records of the longest kind fit.
-    int free_slots() const { return free_bytes_ < slot_bytes ? 0 : free_bytes_ / slot_bytes; }
-    int free_bytes() const { return free_bytes_; }
+    // The free room as the image would read once saved as the table stands:
+    // the spare bytes before the first pair of 0xFF there. Counting from the
+    // bytes the save leaves, rather than adding up records, keeps the count
+    // the same when the image is read again.
+    int free_bytes() const;
+    // How many more records of the longest kind fit, by that count.
+    int free_slots() const {
+        const int bytes = free_bytes();
+        return bytes < slot_bytes ? 0 : bytes / slot_bytes;
+    }
 
     // Whether `save` would write; it checks every list where its pointer
     // puts it, and every record.
@@ -85,16 +97,18 @@ public:
     std::array<std::uint16_t, map_count> pointers{};
 
 private:
-    // Whether maps a and b keep one list.
-    bool same_list(std::uint8_t a, std::uint8_t b) const { return owner_[a] == owner_[b]; }
-    void shift_after(std::uint8_t map, int delta);
+    // One list as the save writes it.
+    struct placed_list_t {
+        std::size_t at;
+        std::vector<std::uint8_t> bytes;
+    };
+    std::vector<placed_list_t> placed_lists() const;
+    void shift_behind(std::uint8_t map, int delta);
     void read_list(std::uint8_t map, std::size_t offset);
-    std::size_t list_length(std::uint8_t owner) const;
 
     // Lists are held by their owner, the lowest map id that reads them.
     std::array<list_t, map_count> lists_{};
     std::array<std::uint8_t, map_count> owner_{};
-    int free_bytes_ = 0;
 };
 
 // A new table read from the image.
