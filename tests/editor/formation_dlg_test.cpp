@@ -118,7 +118,7 @@ TEST_F(FormationDlgTest, RefusalsWriteNothingAndKeepTheDialogOpen) {
         const char* text;
         const char* message;
     } cases[] = {
-        {FormationDlg::IDC_NAME, "", "名字中没有可保存的汉字（半角字符不保存），不能保存"},
+        {FormationDlg::IDC_NAME, " ", "名字中没有可保存的汉字（半角字符不保存），不能保存"},
         {FormationDlg::IDC_NAME, "abc", "名字中没有可保存的汉字（半角字符不保存），不能保存"},
         {1037, "256", "请输入一个介于 0 和 255 之间的数。"},
         {1046, "", "请输入一个介于 0 和 255 之间的数。"},

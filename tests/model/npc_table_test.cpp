@@ -103,9 +103,8 @@ TEST(NpcTable, SpecialMapSharingTheNextPointerGetsItsOwnListAtTheSave) {
     npc_table_t table(rom);
     EXPECT_TRUE(table.list(0x0E).empty());
     EXPECT_EQ(table.list(0x0F).size(), 2u);
-    // The byte the save adds only pushes closing bytes of empty lists into
-    // the spare area; its pair of 0xFF stays where it was.
-    EXPECT_EQ(table.free_bytes(), 88 - 20);
+    // As read, the byte the save will add is counted as taken.
+    EXPECT_EQ(table.free_bytes(), 88 - 1 - 20);
 
     const std::uint16_t p15 = f.at.pointers[0x0F];
     ASSERT_EQ(table.save(), result::saved);
@@ -117,6 +116,8 @@ TEST(NpcTable, SpecialMapSharingTheNextPointerGetsItsOwnListAtTheSave) {
     const std::size_t old15 = zt::npc_list_base + p15;
     EXPECT_EQ(rom.read(old15 + 1, 15), bytes_t(f.b.bytes().begin() + old15, f.b.bytes().begin() + old15 + 15));
     EXPECT_EQ(rom.byte(zt::npc_spare), 0xFF);  // map 191's closing byte moved into the spare area
+    // Read again, the closing bytes of empty lists pushed into the spare
+    // area still count as free: its pair of 0xFF stays where it was.
     EXPECT_EQ(npc_table_t(rom).free_bytes(), 88 - 20);
 }
 
@@ -230,15 +231,17 @@ TEST(NpcTable, FreeSpaceCountsBytes) {
 
 // The count after an edit is the one the saved image reads as: an added
 // record that overwrites the pair of 0xFF moves it, and bytes a removed
-// record leaves behind in the spare area still count as used.
+// record leaves behind in the spare area still count as used. Unchanged, it
+// is the count as read, which holds back the byte the special map will take.
 TEST(NpcTable, FreeSpaceIsWhatTheSavedImageReadsAs) {
     struct row {
         const char* what;
         void (*edit)(npc_table_t&);
         int bytes;
+        int read_again = bytes;
     };
     const std::vector<row> cases{
-        {"unchanged", [](npc_table_t&) {}, 88},
+        {"unchanged", [](npc_table_t&) {}, 88 - 1, 88},
         {"one record added", [](npc_table_t& t) { t.insert(191, nes::npc_t{}); }, 88 - 7},
         {"two added, one removed", [](npc_table_t& t) {
              t.insert(191, nes::npc_t{});
@@ -275,7 +278,8 @@ TEST(NpcTable, FreeSpaceIsWhatTheSavedImageReadsAs) {
         c.edit(table);
         EXPECT_EQ(table.free_bytes(), c.bytes);
         ASSERT_EQ(table.save(), result::saved);
-        EXPECT_EQ(npc_table_t(rom).free_bytes(), c.bytes);
+        EXPECT_EQ(table.free_bytes(), c.read_again);
+        EXPECT_EQ(npc_table_t(rom).free_bytes(), c.read_again);
     }
 }
 

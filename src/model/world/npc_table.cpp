@@ -53,6 +53,19 @@ npc_table_t::npc_table_t(rom_t& rom) : image(&rom) {
         }
         read_list(map, list_base + stored[i]);
     }
+
+    // Until the lists change, the count is the one this read gives: the
+    // spare bytes before their first pair of 0xFF, less the closing byte
+    // each special map above will take.
+    as_read_ = placed_lists();
+    read_free_bytes_ = static_cast<int>(spare_bytes) - static_cast<int>(std::count(lone.begin(), lone.end(), true)) -
+                       static_cast<int>(spare_used(rom.read(spare_begin, spare_bytes)));
+}
+
+std::size_t npc_table_t::spare_used(const std::vector<std::uint8_t>& spare) {
+    for (std::size_t k = 0; k + 1 < spare.size(); ++k)
+        if (spare[k] == 0xFF && spare[k + 1] == 0xFF) return k;
+    return spare.size();
 }
 
 void npc_table_t::read_list(std::uint8_t map, std::size_t offset) {
@@ -128,18 +141,13 @@ std::vector<npc_table_t::placed_list_t> npc_table_t::placed_lists() const {
 }
 
 int npc_table_t::free_bytes() const {
+    const std::vector<placed_list_t> placed = placed_lists();
+    if (placed == as_read_) return read_free_bytes_;
     std::vector<std::uint8_t> spare = image->read(spare_begin, spare_bytes);
-    for (const placed_list_t& l : placed_lists())
+    for (const placed_list_t& l : placed)
         for (std::size_t k = 0; k < l.bytes.size(); ++k)
             if (l.at + k >= spare_begin && l.at + k < spare_end) spare[l.at + k - spare_begin] = l.bytes[k];
-    std::size_t used = spare_bytes;
-    for (std::size_t k = 0; k + 1 < spare_bytes; ++k) {
-        if (spare[k] == 0xFF && spare[k + 1] == 0xFF) {
-            used = k;
-            break;
-        }
-    }
-    return static_cast<int>(spare_bytes - used);
+    return static_cast<int>(spare_bytes - spare_used(spare));
 }
 
 npc_table_t::save_result npc_table_t::check_save() const {
@@ -174,6 +182,9 @@ npc_table_t::save_result npc_table_t::save() {
             lists.commit();
         }
         fence.commit();
+        // The image now reads as the lists stand.
+        as_read_ = placed_lists();
+        read_free_bytes_ = static_cast<int>(spare_bytes - spare_used(image->read(spare_begin, spare_bytes)));
         return save_result::saved;
     } catch (const fence_error&) {
         return save_result::does_not_fit;

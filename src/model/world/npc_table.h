@@ -74,10 +74,11 @@ public:
     // Removes that NPC; a missing one is left alone.
     void erase(std::uint8_t map, int number);
 
-    // The free room as the image would read once saved as the table stands:
-    // the spare bytes before the first pair of 0xFF there. Counting from the
-    // bytes the save leaves, rather than adding up records, keeps the count
-    // the same when the image is read again.
+    // The free room: as read while the lists are as they were read, and
+    // after any change as the image would read once saved as the table
+    // stands (the spare bytes before the first pair of 0xFF there). Counting
+    // from the bytes the save leaves, rather than adding up records, keeps
+    // the count the same when the image is read again.
     int free_bytes() const;
     // How many more records of the longest kind fit, by that count.
     int free_slots() const {
@@ -101,7 +102,10 @@ private:
     struct placed_list_t {
         std::size_t at;
         std::vector<std::uint8_t> bytes;
+        bool operator==(const placed_list_t&) const = default;
     };
+    // The spare bytes in use: those before the first pair of 0xFF.
+    static std::size_t spare_used(const std::vector<std::uint8_t>& spare);
     std::vector<placed_list_t> placed_lists() const;
     void shift_behind(std::uint8_t map, int delta);
     void read_list(std::uint8_t map, std::size_t offset);
@@ -109,6 +113,9 @@ private:
     // Lists are held by their owner, the lowest map id that reads them.
     std::array<list_t, map_count> lists_{};
     std::array<std::uint8_t, map_count> owner_{};
+    // The lists as read, and the free count that read gives.
+    std::vector<placed_list_t> as_read_;
+    int read_free_bytes_ = 0;
 };
 
 // A new table read from the image.
