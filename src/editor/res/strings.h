@@ -87,4 +87,8 @@ inline constexpr const char* talk_invalid_code = "对话含有无效代码";
 inline constexpr const char* talk_too_long = "对话超过255字节";
 inline constexpr const char* talk_bank_full = "对话空间不足，无法保存";
 
+// The instruction dialog confirmed before any instruction was added: an
+// event needs at least one, so the dialog stays open.
+inline constexpr const char* event_without_instructions = "尚未增加指令，不能写入新事件";
+
 } // namespace res
