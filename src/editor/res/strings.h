@@ -91,4 +91,9 @@ inline constexpr const char* talk_bank_full = "对话空间不足，无法保存
 // event needs at least one, so the dialog stays open.
 inline constexpr const char* event_without_instructions = "尚未增加指令，不能写入新事件";
 
+// The two flag buttons of a story battle's talk reference show no caption;
+// after the group's caption ("战前对话", "战后对话") these name the flag each sets.
+inline constexpr const char* talk_flag_one = "标志1";
+inline constexpr const char* talk_flag_zero = "标志0";
+
 } // namespace res
