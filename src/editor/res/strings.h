@@ -96,4 +96,7 @@ inline constexpr const char* event_without_instructions = "尚未增加指令，
 inline constexpr const char* talk_flag_one = "标志1";
 inline constexpr const char* talk_flag_zero = "标志0";
 
+// The label of the recovery stratagem editor's amount box.
+inline constexpr const char* recovery_amount_label = "恢复量：";
+
 } // namespace res
