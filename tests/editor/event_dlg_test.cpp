@@ -10,6 +10,7 @@
 #include "story/event_dlg.h"
 #include "story/instruction_dlg.h"
 #include "support/goods_records.h"
+#include "test_input.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ struct EventDlgTest : battle_window {
         run(events_command, EventDlg::template_number, [&](framework::dialog& d) {
             ui.on_dialog(InstructionDlg::template_number, build);
             d.click(EventDlg::IDC_ADD);
+            EXPECT_FALSE(d.ended()) << "the event list stays open";
             after = column(d, 1);
             d.EndDialog(framework::IDCANCEL);
         });
@@ -122,20 +124,64 @@ TEST_F(EventDlgTest, AListLongerThanTheFreeSpaceIsRefused) {
     EXPECT_TRUE(rom().data == before);
 }
 
-TEST_F(EventDlgTest, AnEmptyListOrACancelWritesNothing) {
-    for (const int end : {int(InstructionDlg::IDC_APPLY), 0}) {
-        const QStringList keys = add_event([end](framework::dialog& d) {
-            if (end) {
-                d.click(end);
-                return;
-            }
-            choose(d, InstructionDlg::IDC_GENERAL, 0x01);
-            d.click(InstructionDlg::IDC_LEAVE);
-            d.EndDialog(framework::IDCANCEL);
-        });
-        EXPECT_EQ(keys.size(), 4);
-        EXPECT_TRUE(rom().data == before);
-    }
+TEST_F(EventDlgTest, AnAddButtonWaitsForItsChoice) {
+    const struct {
+        int combo, code;
+        std::vector<int> buttons;
+    } lists[] = {
+        {InstructionDlg::IDC_GENERAL, 0x01, {InstructionDlg::IDC_DISAPPEAR, InstructionDlg::IDC_LEAVE, InstructionDlg::IDC_APPEAR}},
+        {InstructionDlg::IDC_MUSIC, 0x06, {InstructionDlg::IDC_MUSIC_CHANGE}},
+        {InstructionDlg::IDC_GOODS, 0x02, {InstructionDlg::IDC_COLLECT}},
+        {InstructionDlg::IDC_STATUS_GROUP, 8, {InstructionDlg::IDC_SET_STATUS}},
+        {InstructionDlg::IDC_FIGHT, 0x12, {InstructionDlg::IDC_TRIGGER}},
+    };
+    add_event([&](framework::dialog& d) {
+        std::vector<int> enabled;
+        auto enabled_now = [&] {
+            std::vector<int> on;
+            for (const auto& l : lists)
+                for (int id : l.buttons)
+                    if (d.item(id)->isEnabled()) on.push_back(id);
+            return on;
+        };
+        EXPECT_TRUE(enabled_now().empty());
+        for (const auto& l : lists) {
+            choose(d, l.combo, l.code);
+            enabled.insert(enabled.end(), l.buttons.begin(), l.buttons.end());
+            EXPECT_EQ(enabled_now(), enabled) << "after choosing in " << l.combo;
+        }
+        d.EndDialog(framework::IDCANCEL);
+    });
+    EXPECT_TRUE(rom().data == before);
+}
+
+TEST_F(EventDlgTest, AnEmptyListIsRefusedAndTheInstructionDialogStaysOpen) {
+    const QString refusal = QStringLiteral("尚未增加指令，不能写入新事件");
+    ui.expect_message(refusal);
+    ui.expect_message(refusal);
+    const QStringList keys = add_event([](framework::dialog& d) {
+        d.click(InstructionDlg::IDC_APPLY);
+        EXPECT_FALSE(d.ended());
+        // Enter confirms as the button does, and is refused alike.
+        zt::key(d.item(InstructionDlg::IDC_GENERAL), Qt::Key_Return);
+        EXPECT_FALSE(d.ended());
+        // The dialog goes on: what is added now is written.
+        choose(d, InstructionDlg::IDC_GENERAL, 0x05);
+        d.click(InstructionDlg::IDC_APPEAR);
+        d.click(InstructionDlg::IDC_APPLY);
+    });
+    EXPECT_EQ(keys, (QStringList{"F9316", "F91458", "F92A3F", "F95BB3", "F9938E"}));
+    EXPECT_EQ(rom().read(region, 6), (bytes_t{0xA9, 0x80, 0x8D, 0x05, 0x62, 0x60}));
+}
+
+TEST_F(EventDlgTest, ACancelWritesNothing) {
+    const QStringList keys = add_event([](framework::dialog& d) {
+        choose(d, InstructionDlg::IDC_GENERAL, 0x01);
+        d.click(InstructionDlg::IDC_LEAVE);
+        d.EndDialog(framework::IDCANCEL);
+    });
+    EXPECT_EQ(keys.size(), 4);
+    EXPECT_TRUE(rom().data == before);
     EXPECT_TRUE(ui.messages().empty());
 }
 

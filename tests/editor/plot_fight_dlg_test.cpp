@@ -229,6 +229,26 @@ TEST_P(PlotFightDlgTest, ChoosingATalkShowsItAndOkStoresTheReference) {
               (bytes_t{0x02, 0x30, 0xFF, 0x21}));
 }
 
+TEST_P(PlotFightDlgTest, TheTalkFlagButtonsShowNoCaptionAndNameTheFlagTheySet) {
+    const struct {
+        int id;
+        const char* name;
+    } flags[] = {
+        {CPlotFight::IDC_BEFORE_FLAG1, "战前对话标志1"},
+        {CPlotFight::IDC_BEFORE_FLAG0, "战前对话标志0"},
+        {CPlotFight::IDC_AFTER_FLAG1, "战后对话标志1"},
+        {CPlotFight::IDC_AFTER_FLAG0, "战后对话标志0"},
+    };
+    edit_battle([&](dialog& d) {
+        for (const auto& f : flags) {
+            auto* radio = d.item<QRadioButton>(f.id);
+            EXPECT_EQ(radio->text(), QString()) << f.id;
+            EXPECT_EQ(radio->accessibleName(), QString::fromUtf8(f.name)) << f.id;
+        }
+        d.EndDialog(framework::IDCANCEL);
+    });
+}
+
 TEST_P(PlotFightDlgTest, EditingATalkRunsTheDialogueEditorAndRefreshesThePreview) {
     ui.on_dialog(CTalkDlg::template_number, [](dialog& talk) {
         EXPECT_EQ(static_cast<CTalkDlg&>(talk).key(), 0x521);

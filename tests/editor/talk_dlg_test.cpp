@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -98,6 +100,27 @@ TEST_F(TalkDlgTest, OpensWithBothFormsTheEventsAndTheLegend) {
     EXPECT_EQ(legend.size(), 23 + 3);  // and 原文, 当前, 触发事件
     EXPECT_TRUE(legend.contains(QStringLiteral("0E： “：”")));
     EXPECT_TRUE(legend.contains(QStringLiteral("0F：“...\"")));
+}
+
+TEST_F(TalkDlgTest, OpensWithTheKeyboardInTheEditForm) {
+    zt::scripted_services ui;
+    QWidget* focus = nullptr;
+    QString typed;
+    ui.on_dialog(CTalkDlg::template_number, [&](framework::dialog& d) {
+        // As the window system does when the dialog comes up.
+        d.activateWindow();
+        QApplication::processEvents();
+        focus = QApplication::focusWidget();
+        // What the user types goes where the keyboard is.
+        QKeyEvent typing(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        if (focus) QApplication::sendEvent(focus, &typing);
+        typed = box(static_cast<CTalkDlg&>(d), CTalkDlg::IDC_CURRENT)->toPlainText();
+        d.EndDialog(framework::IDCANCEL);
+    });
+    CTalkDlg d(*image, codec, font, *talks, 1, 2);
+    EXPECT_EQ(d.DoModal(), framework::IDCANCEL);
+    EXPECT_EQ(focus, box(d, CTalkDlg::IDC_CURRENT));
+    EXPECT_EQ(typed, QStringLiteral("a张飞FA\n辽关"));
 }
 
 TEST_F(TalkDlgTest, TheTriggeredEventIsSelectedByItsKey) {

@@ -218,6 +218,8 @@ QWidget* CHeroInfoDlg::model_group() {
     grid->addWidget(add_combo(IDC_FIGURE_KIND), 8, 2);
     grid->addWidget(add_button(IDC_FRAME_IMPORT, QStringLiteral("导入")), 9, 0, 1, 2);
     grid->addWidget(add_button(IDC_FRAME_EXPORT, QStringLiteral("导出")), 9, 2, 1, 2);
+    // Spare height goes below the last row, so each caption stays on its pictures.
+    grid->setRowStretch(10, 1);
 
     for (int id : {IDC_SPRITE_AREA, IDC_MODEL_AREA, IDC_FIGURE_AREA})
         item<framework::paint_area>(id)->on_mouse = [this, id](const framework::paint_area::mouse_event& e) {
@@ -365,6 +367,8 @@ bool CHeroInfoDlg::OnInitDialog() {
     for (std::uint8_t s : listed_states) state->add_code(s, q(nes::hero_state_names.at(s)));
     state_ = nes::hero_state_table_t(t_.image).state(number_);
     state->show_value(state_);
+    // Sized to its longest name, the box would draw that name against its arrow.
+    state->setMinimumWidth(state->sizeHint().width() + state->fontMetrics().averageCharWidth());
 
     const std::array<int, 7> vexal_only = {IDC_PHYSICAL,  IDC_PHYSICAL_SPIN, IDC_STRATAGEM, IDC_STRATAGEM_SPIN,
                                            IDC_EXT_LIST1, IDC_EXT_LIST2,     IDC_EXT_LIST3};

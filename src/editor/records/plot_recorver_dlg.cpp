@@ -9,6 +9,7 @@
 #include "framework/number_text.h"
 #include "records/plot_entry_text.h"
 #include "records/recovery_plot_table.h"
+#include "res/strings.h"
 
 PlotRecorverDlg::PlotRecorverDlg(nes::rom_t& image, const nes::text_codec_t& codec,
                                  const std::vector<nes::plot_t>& plots, QWidget* parent)
@@ -16,6 +17,7 @@ PlotRecorverDlg::PlotRecorverDlg(nes::rom_t& image, const nes::text_codec_t& cod
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("计策："), this), 0, 0);
     grid->addWidget(add_combo(IDC_PLOT), 0, 1);
+    grid->addWidget(new QLabel(QString::fromUtf8(res::recovery_amount_label), this), 1, 0);
     grid->addWidget(add_digits_edit(IDC_AMOUNT), 1, 1);
     grid->addWidget(add_button(IDOK, QStringLiteral("应用")), 2, 0, 1, 2, Qt::AlignRight);
     grid->setColumnStretch(1, 1);

@@ -93,4 +93,16 @@ inline constexpr const char* talk_invalid_code = "对话含有无效代码";
 inline constexpr const char* talk_too_long = "对话超过255字节";
 inline constexpr const char* talk_bank_full = "对话空间不足，无法保存";
 
+// The instruction dialog confirmed before any instruction was added: an
+// event needs at least one, so the dialog stays open.
+inline constexpr const char* event_without_instructions = "尚未增加指令，不能写入新事件";
+
+// The two flag buttons of a story battle's talk reference show no caption;
+// after the group's caption ("战前对话", "战后对话") these name the flag each sets.
+inline constexpr const char* talk_flag_one = "标志1";
+inline constexpr const char* talk_flag_zero = "标志0";
+
+// The label of the recovery stratagem editor's amount box.
+inline constexpr const char* recovery_amount_label = "恢复量：";
+
 } // namespace res

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "core/name_tables.h"
 #include "core/rom.h"
@@ -15,6 +16,7 @@
 #include "mainwnd/list_text.h"
 #include "records/goods_table.h"
 #include "records/hero_table.h"
+#include "res/strings.h"
 
 namespace {
 
@@ -22,6 +24,19 @@ constexpr int battle_count = 128;
 constexpr int status_groups = 16;
 constexpr int status_base = 0x6340;
 constexpr std::uint8_t status_address_base = 0x40;
+
+// Each list and the buttons that take their operand from it.
+struct chosen_buttons {
+    int combo;
+    std::vector<int> buttons;
+};
+const chosen_buttons needs_choice[] = {
+    {InstructionDlg::IDC_GENERAL, {InstructionDlg::IDC_DISAPPEAR, InstructionDlg::IDC_LEAVE, InstructionDlg::IDC_APPEAR}},
+    {InstructionDlg::IDC_MUSIC, {InstructionDlg::IDC_MUSIC_CHANGE}},
+    {InstructionDlg::IDC_GOODS, {InstructionDlg::IDC_COLLECT}},
+    {InstructionDlg::IDC_STATUS_GROUP, {InstructionDlg::IDC_SET_STATUS}},
+    {InstructionDlg::IDC_FIGHT, {InstructionDlg::IDC_TRIGGER}},
+};
 
 } // namespace
 
@@ -91,7 +106,9 @@ InstructionDlg::InstructionDlg(nes::rom_t& image, nes::text_codec_t& codec, cons
     });
     on_clicked(IDC_SET_STATUS, [this] { OnBnClickedSetFightStatus(); });
     on_picked(IDC_STATUS_GROUP, [this] { OnCbnSelchangeStatusGroup(); });
-    on_clicked(IDC_APPLY, [this] { EndDialog(IDOK); });
+    on_clicked(IDC_APPLY, [this] { OnOK(); });
+    for (const chosen_buttons& c : needs_choice)
+        connect(item<QComboBox>(c.combo), &QComboBox::currentIndexChanged, this, [this] { EnableAddButtons(); });
 }
 
 InstructionDlg::~InstructionDlg() = default;
@@ -109,7 +126,24 @@ bool InstructionDlg::OnInitDialog() {
     for (int n = 0; n < status_groups; ++n)
         groups->add_item(QString::asprintf("0X%X %d~%d", status_base + n, 8 * n, 8 * n + 7), 8 * n);
     item<framework::code_combo>(IDC_FIGHT)->fill_codes(0, battle_count - 1);
+    EnableAddButtons();
     return true;
+}
+
+void InstructionDlg::EnableAddButtons() {
+    // A button without a choice would add nothing and say nothing.
+    for (const chosen_buttons& c : needs_choice) {
+        const bool chosen = item<framework::code_combo>(c.combo)->code() >= 0;
+        for (const int id : c.buttons) enable(id, chosen);
+    }
+}
+
+void InstructionDlg::OnOK() {
+    if (instructions_.empty()) {
+        framework::ui().message(this, QString::fromUtf8(res::event_without_instructions));
+        return;
+    }
+    EndDialog(IDOK);
 }
 
 QString InstructionDlg::general_name(int g) const {

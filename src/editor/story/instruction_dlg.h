@@ -15,7 +15,9 @@ class text_codec_t;
 } // namespace nes
 
 // Builds the instruction list of a new event, one instruction per button.
-// The list only grows. "应用" ends the dialog with IDOK.
+// The list only grows. "应用" ends the dialog with IDOK once the list holds
+// an instruction; a button that adds one is enabled only while its list has
+// a choice.
 class InstructionDlg : public framework::dialog {
 public:
     static constexpr int template_number = 278;
@@ -49,6 +51,8 @@ public:
     bool OnInitDialog() override;
 
     void OnBnClickedSetFightStatus();
+    // "应用" and Enter: refuses an empty list with a message and stays open.
+    void OnOK() override;
 
 private:
     // A new instruction of the kind with the combo's chosen code as operand.
@@ -58,6 +62,7 @@ private:
     void AddGeneralInstruction(const char* verb);
     void AddInstruction(nes::instruction_ptr instruction, const QString& text);
     void OnCbnSelchangeStatusGroup();
+    void EnableAddButtons();
     QString general_name(int g) const;
     QString goods_name(int id) const;
 

@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 #include "core/ansi_text.h"
 #include "core/name_tables.h"
@@ -205,8 +206,16 @@ void CPlotFight::build_layout() {
         auto* flags = new QWidget(box);
         auto* fl = new QHBoxLayout(flags);
         fl->setContentsMargins(0, 0, 0, 0);
-        fl->addWidget(add(t.flag1, new QRadioButton(QStringLiteral("Radio1"), flags)));
-        fl->addWidget(add(t.flag0, new QRadioButton(QStringLiteral("Radio1"), flags)));
+        // The flag buttons carry no caption; what each sets is told to the
+        // screen reader and in the tool tip.
+        for (const auto& [id, flag] : {std::pair{t.flag1, res::talk_flag_one}, std::pair{t.flag0, res::talk_flag_zero}}) {
+            auto* radio = add(id, new QRadioButton(flags));
+            const QString name = QString::fromUtf8(t.caption) + QString::fromUtf8(flag);
+            radio->setAccessibleName(name);
+            radio->setToolTip(name);
+            fl->addWidget(radio);
+        }
+        fl->addStretch(1);
         g->addWidget(flags, 2, 0, 1, 3);
         g->addWidget(add_button(t.edit, QStringLiteral("编辑")), 2, 3);
         auto* text = add(t.text, new QPlainTextEdit(box));

@@ -122,6 +122,9 @@ bool CTalkDlg::OnInitDialog() {
     // The event the text triggers, when the list has it; else none.
     const auto trigger = nes::find_talk_trigger(edit_text(), codec_, talk_font_);
     if (trigger && trigger->key) events->select_code(*trigger->key);
+    // The read-only original comes first in the window; the keyboard belongs
+    // to the text the user edits.
+    item(IDC_CURRENT)->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
