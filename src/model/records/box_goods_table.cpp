@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/rom.h"
+#include "records/packed_records.h"
 
 namespace nes {
 
@@ -61,27 +62,35 @@ bool box_goods_table_t::save() {
     require();
     if (!fits()) return false;
     const std::size_t slots = map_slots_at(*rom);
-    std::size_t k = 0;
-    for (const auto& [map, list] : chests) rom->set_byte(slots + k++, map);
-    for (; k < map_slot_count; ++k) rom->set_byte(slots + k, free_slot);
+    const std::vector<byte_range_t> owned = {
+        {slots, slots + map_slot_count},
+        {pointer_low, pointer_low + map_slot_count + 1},
+        {pointer_high, pointer_high + map_slot_count + 1},
+        region,
+    };
+    return write_fenced(*rom, owned, [&] {
+        std::size_t k = 0;
+        for (const auto& [map, list] : chests) rom->set_byte(slots + k++, map);
+        for (; k < map_slot_count; ++k) rom->set_byte(slots + k, free_slot);
 
-    const std::vector<std::uint8_t> zeros(region_size, 0);
-    rom->write(region_at, zeros);
-    std::uint16_t position = region_pointer;
-    k = 0;
-    for (const auto& [map, list] : chests) {
-        rom->set_split_word(pointer_low + k, pointer_high + k, position);
-        for (const goods_place_t& chest : list) {
-            const auto c = reversed_coord_bytes(chest.coord);
-            const std::uint8_t record[] = {c[0], c[1], c[2], c[3], chest.item};
-            rom->write(record_base + position, record);
-            position = static_cast<std::uint16_t>(position + record_size);
+        packed_records_t packed(record_base, region_pointer);
+        k = 0;
+        for (const auto& [map, list] : chests) {
+            rom->set_split_word(pointer_low + k, pointer_high + k, static_cast<std::uint16_t>(packed.end_pointer()));
+            for (const goods_place_t& chest : list) {
+                const auto c = reversed_coord_bytes(chest.coord);
+                const std::uint8_t record[] = {c[0], c[1], c[2], c[3], chest.item};
+                packed.add(record);
+            }
+            ++k;
         }
-        ++k;
-    }
-    // The pointer behind the last map marks where its chests end.
-    rom->set_split_word(pointer_low + k, pointer_high + k, position);
-    return true;
+        // The pointer behind the last map marks where its chests end.
+        rom->set_split_word(pointer_low + k, pointer_high + k, static_cast<std::uint16_t>(packed.end_pointer()));
+        const std::vector<std::uint8_t> zeros(region_size, 0);
+        rom->write(region_at, zeros);
+        packed.write(*rom, region);
+        return true;
+    });
 }
 
 } // namespace nes

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "core/write_fence.h"
 #include "records/goods_place.h"
 
 namespace nes {
@@ -26,6 +27,7 @@ public:
     static constexpr std::size_t region_size = 1407;
     static constexpr std::size_t record_size = 5;
     static constexpr std::size_t max_chests = region_size / record_size;
+    static constexpr byte_range_t region{region_at, region_at + region_size};
 
     // Throws nes::image_error, before reading, when the image is too short.
     explicit box_goods_table_t(rom_t& rom);

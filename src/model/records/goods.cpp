@@ -31,12 +31,16 @@ std::size_t goods_t::record_length(const game_text_t& name) {
     return price_bytes + encode_closed_name(name).size();
 }
 
-std::size_t goods_t::encode(rom_t& rom, std::size_t destination) const {
-    const auto bytes = record();
-    rom.require(destination, bytes.size(), "item record");
+void goods_t::encode_tables(rom_t& rom) const {
     rom.set_byte(kind_base + id, type);
     if (has_power()) rom.set_byte(power_base + id, power);
     if (has_target()) rom.set_byte(target_base + id, target);
+}
+
+std::size_t goods_t::encode(rom_t& rom, std::size_t destination) const {
+    const auto bytes = record();
+    rom.require(destination, bytes.size(), "item record");
+    encode_tables(rom);
     rom.write(destination, bytes);
     return bytes.size();
 }

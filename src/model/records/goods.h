@@ -40,6 +40,8 @@ public:
     // Writes the kind, power and target bytes the item has and its record at
     // `destination`; returns the record's length.
     std::size_t encode(rom_t& rom, std::size_t destination) const;
+    // Only the kind, power and target bytes.
+    void encode_tables(rom_t& rom) const;
 
     // The record bytes as `encode` writes them, and their count.
     std::vector<std::uint8_t> record() const;

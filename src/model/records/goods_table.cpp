@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/rom.h"
+#include "records/packed_records.h"
 
 namespace nes {
 
@@ -27,13 +28,13 @@ goods_table_t::goods_table_t(rom_t& image) : rom(&image) {
 std::uint16_t goods_table_t::first_pointer() const { return rom->split_word(pointer_low, pointer_high); }
 
 std::size_t goods_table_t::packed_end() const {
-    std::size_t end = goods_t::record_base + first_pointer();
+    std::size_t end = packed_start();
     for (const auto& [id, item] : goods) end += item.record_length();
     return end;
 }
 
 bool goods_table_t::fits(std::size_t end, std::size_t longest) const {
-    return end <= records_end && longest <= goods_t::max_record;
+    return records_region.holds(packed_start(), end - packed_start()) && longest <= goods_t::max_record;
 }
 
 bool goods_table_t::fits() const {
@@ -53,12 +54,22 @@ bool goods_table_t::fits_with(std::uint8_t id, const game_text_t& name) const {
 
 bool goods_table_t::save() {
     if (!fits()) return false;
-    std::size_t position = first_pointer();
-    for (const auto& [id, item] : goods) {
-        rom->set_split_word(pointer_low + id, pointer_high + id, static_cast<std::uint16_t>(position));
-        position += item.encode(*rom, goods_t::record_base + position);
-    }
-    return true;
+    const std::vector<byte_range_t> owned = {
+        pointer_tables,
+        {goods_t::kind_base, goods_t::kind_base + item_count},
+        {goods_t::power_base, goods_t::power_base + goods_t::power_items},
+        {goods_t::target_base + goods_t::first_target_item, goods_t::target_base + item_count},
+        records_region,
+    };
+    packed_records_t packed(goods_t::record_base, first_pointer());
+    return write_fenced(*rom, owned, [&] {
+        for (const auto& [id, item] : goods) {
+            item.encode_tables(*rom);
+            rom->set_split_word(pointer_low + id, pointer_high + id, packed.add(item.record()));
+        }
+        packed.write(*rom, records_region);
+        return true;
+    });
 }
 
 std::unique_ptr<goods_table_t> make_goods_table(rom_t& rom) { return std::make_unique<goods_table_t>(rom); }

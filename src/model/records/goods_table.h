@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "core/write_fence.h"
 #include "records/goods.h"
 
 namespace nes {
@@ -18,8 +19,11 @@ public:
     static constexpr std::size_t item_count = 128;
     static constexpr std::size_t pointer_low = 0x68110;   // + id
     static constexpr std::size_t pointer_high = 0x68190;  // + id
+    static constexpr byte_range_t pointer_tables{pointer_low, pointer_high + item_count};
     // The stratagem name pointers start here: no item record byte may.
     static constexpr std::size_t records_end = 0x68650;
+    // The records lie behind their pointer tables, up to the stratagems'.
+    static constexpr byte_range_t records_region{pointer_tables.end, records_end};
     // The last fixed byte the table reads (the target table's end).
     static constexpr std::size_t required_size = goods_t::target_base + item_count;
 
@@ -28,8 +32,8 @@ public:
     explicit goods_table_t(rom_t& rom);
     explicit goods_table_t(rom_t* rom) : goods_table_t(*rom) {}
 
-    // Whether the records, packed from item 0's pointer, stay before
-    // records_end with no record over 255 bytes.
+    // Whether the records, packed from item 0's pointer, lie wholly in
+    // records_region with no record over 255 bytes.
     bool fits() const;
     // The same with item `id` named `name` instead.
     bool fits_with(std::uint8_t id, const game_text_t& name) const;
@@ -55,6 +59,7 @@ public:
 
 private:
     std::uint16_t first_pointer() const;
+    std::size_t packed_start() const { return goods_t::record_base + first_pointer(); }
     bool fits(std::size_t end, std::size_t longest) const;
 };
 

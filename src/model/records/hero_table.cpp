@@ -1,6 +1,7 @@
 #include "records/hero_table.h"
 
 #include "core/rom.h"
+#include "records/packed_records.h"
 
 namespace nes {
 
@@ -34,19 +35,22 @@ std::size_t hero_table_t::packed_end() const {
 }
 
 bool hero_table_t::fits() const {
-    return record_base + packed_end() + sprite_model_block <= bank_end;
+    const std::size_t first = first_pointer();
+    return records_region.holds(record_base + first, packed_end() - first + sprite_model_block);
 }
 
 std::optional<std::uint16_t> hero_table_t::save() {
     if (!fits()) return std::nullopt;
     const bool vexal = rom->is_vexal();
-    std::size_t position = first_pointer();
-    rom->require(record_base + position, packed_end() - position, "general records");
-    for (const auto& [g, hero] : heroes) {
-        rom->set_split_word(pointer_low + g, pointer_high + g, static_cast<std::uint16_t>(position));
-        position += hero.encode(vexal, *rom, record_base + position);
-    }
-    return static_cast<std::uint16_t>(position);
+    packed_records_t packed(record_base, first_pointer());
+    const bool written = write_fenced(*rom, {pointer_tables, records_region}, [&] {
+        for (const auto& [g, hero] : heroes)
+            rom->set_split_word(pointer_low + g, pointer_high + g, packed.add(hero.record(vexal)));
+        packed.write(*rom, records_region);
+        return true;
+    });
+    if (!written) return std::nullopt;
+    return static_cast<std::uint16_t>(packed.end_pointer());
 }
 
 } // namespace nes

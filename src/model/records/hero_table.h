@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "core/write_fence.h"
 #include "records/hero.h"
 
 namespace nes {
@@ -22,6 +23,12 @@ public:
     static constexpr std::size_t bank_end = 0x70010;
     static constexpr std::size_t pointer_low = 0x6DE10;   // + general number
     static constexpr std::size_t pointer_high = 0x6DF10;  // + general number
+    static constexpr byte_range_t pointer_tables{pointer_low, pointer_high + general_count};
+    // The records, and the villager models behind them, lie from behind the
+    // models' pointer tables (0x6E010-0x6E0EF) to the bank's end. Nothing of
+    // either may land on the pointer tables, or on the palettes, jumps, chests
+    // and NPCs that lie in front of them in the bank.
+    static constexpr byte_range_t records_region{0x6E0F0, bank_end};
     // The 112 two-byte sprite models that the sprite-model save moves up
     // behind the last record.
     static constexpr std::size_t sprite_model_block = 112 * 2;
@@ -39,13 +46,14 @@ public:
     // Repacks all 256 records from general 0's current pointer, in number
     // order (generals that shared a record get one each), and rewrites the
     // pointer tables. Returns the pointer just behind the last record. When
-    // the records plus the sprite-model block behind them would not fit in the
-    // bank it writes nothing and returns no value ("does not fit").
+    // the records plus the sprite-model block behind them would not lie wholly
+    // in records_region it writes nothing and returns no value ("does not fit").
     std::optional<std::uint16_t> save();
 
     // Where `save` would put the end of the records (never wrapped to 16 bits).
     std::size_t packed_end() const;
-    // Whether `save` would succeed.
+    // Whether `save` would succeed: the records, from general 0's pointer,
+    // and the sprite-model block behind them lie in records_region.
     bool fits() const;
     // Whether general g's encoded name reads back whole.
     bool name_fits(std::uint8_t g) const { return heroes.at(g).name_fits(); }

@@ -35,9 +35,7 @@ void plot_t::decode_attributes(const rom_t& rom) {
     read_ = {level, type, our_sp, our_target, enemy_target, enemy_sp, always_success};
 }
 
-std::size_t plot_t::encode(rom_t& rom, std::size_t destination) const {
-    const auto bytes = name_bytes(name);
-    rom.require(destination, bytes.size(), "stratagem name");
+void plot_t::encode_attributes(rom_t& rom) const {
     write_if_changed(rom, level_base + index, level, read_.level, level);
     write_if_changed(rom, type_base + index, type, read_.type, type);
     write_if_changed(rom, our_sp_base + index, our_sp, read_.our_sp, our_sp);
@@ -46,6 +44,12 @@ std::size_t plot_t::encode(rom_t& rom, std::size_t destination) const {
                      std::uint8_t(always_success ? 0x80 : 0x00));
     write_if_changed(rom, our_target_base + index, our_target, read_.our_target, our_target);
     write_if_changed(rom, enemy_target_base + index, enemy_target, read_.enemy_target, enemy_target);
+}
+
+std::size_t plot_t::encode(rom_t& rom, std::size_t destination) const {
+    const auto bytes = name_bytes(name);
+    rom.require(destination, bytes.size(), "stratagem name");
+    encode_attributes(rom);
     rom.write(destination, bytes);
     return bytes.size();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -40,6 +41,8 @@ public:
     static constexpr std::size_t always_success_base = 0x7BBAB;
     static constexpr std::size_t enemy_target_base = 0x51C77;
     static constexpr std::size_t enemy_sp_base = 0x51CAC;
+    static constexpr std::array<std::size_t, 7> attribute_tables = {
+        level_base, type_base, our_sp_base, our_target_base, always_success_base, enemy_target_base, enemy_sp_base};
     // The game takes at most this many bytes of a name, its 0xFF included.
     static constexpr std::size_t name_limit = 256;
     static constexpr std::uint8_t first_formation = 21;
@@ -63,6 +66,8 @@ public:
     // tables, then the name with its 0xFF at `destination`. Returns the
     // number of bytes written at `destination`.
     std::size_t encode(rom_t& rom, std::size_t destination) const;
+    // Only the attributes that changed.
+    void encode_attributes(rom_t& rom) const;
 
     std::uint8_t get_type() const { return type; }
     // Whether the stratagem is one of the ten formations, which have data

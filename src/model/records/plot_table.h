@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/write_fence.h"
 #include "records/plot.h"
 
 namespace nes {
@@ -17,6 +18,10 @@ class plot_table_t {
 public:
     // The names must end before the chest pointers that follow them.
     static constexpr std::size_t name_area_end = 0x68810;
+    // The two name pointer tables, 56 bytes apart, and the names behind them.
+    static constexpr byte_range_t pointer_tables{plot_t::pointer_low,
+                                                 plot_t::pointer_high + (plot_t::pointer_high - plot_t::pointer_low)};
+    static constexpr byte_range_t names_region{pointer_tables.end, name_area_end};
 
     // Decodes stratagems 0-54. Throws nes::image_error, before reading any,
     // when the image is too short for the tables.
@@ -28,7 +33,8 @@ public:
     std::size_t packed_end(std::optional<std::uint8_t> renamed = std::nullopt,
                            const game_text_t& name = {}) const;
     // Whether `save` would write: every name reads back whole and the packed
-    // names end before the chest pointers. With `renamed`, the same as if
+    // names lie wholly in names_region, behind the pointer tables and before
+    // the chest pointers. With `renamed`, the same as if
     // stratagem `n` were called `name` (a dialog asks before it stores).
     bool fits(std::optional<std::uint8_t> renamed = std::nullopt, const game_text_t& name = {}) const;
     bool name_fits(std::uint8_t n, const game_text_t& name) const { return fits(n, name); }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/rom.h"
+#include "records/packed_records.h"
 
 namespace nes {
 
@@ -28,17 +29,17 @@ std::size_t shop_table_t::item_total() const {
 
 bool shop_table_t::save() {
     if (!fits()) return false;
-    std::vector<std::uint8_t> packed;
-    std::uint16_t position = first_pointer;
-    for (std::size_t k = 0; k < set_count; ++k) {
-        rom->set_split_word(pointer_low + k, pointer_high + k, position);
-        const auto& set = sets[static_cast<std::uint8_t>(k)];
-        packed.insert(packed.end(), set.begin(), set.end());
-        packed.push_back(end_mark);
-        position = static_cast<std::uint16_t>(position + set.size() + 1);
-    }
-    rom->write(region_begin, packed);
-    return true;
+    packed_records_t packed(set_base, first_pointer);
+    return write_fenced(*rom, {pointer_tables, region}, [&] {
+        for (std::size_t k = 0; k < set_count; ++k) {
+            const auto& set = sets[static_cast<std::uint8_t>(k)];
+            std::vector<std::uint8_t> ids(set.begin(), set.end());
+            ids.push_back(end_mark);
+            rom->set_split_word(pointer_low + k, pointer_high + k, packed.add(ids));
+        }
+        packed.write(*rom, region);
+        return true;
+    });
 }
 
 void shop_table_t::erase(std::uint8_t set, std::uint8_t id) { sets[set].erase(id); }

@@ -5,6 +5,8 @@
 #include <memory>
 #include <set>
 
+#include "core/write_fence.h"
+
 namespace nes {
 
 class rom_t;
@@ -22,6 +24,8 @@ public:
     static constexpr std::size_t region_begin = set_base + first_pointer;
     // The story-battle tables start here: no set byte may.
     static constexpr std::size_t region_end = 0x6AB10;
+    static constexpr byte_range_t pointer_tables{pointer_low, pointer_high + set_count};
+    static constexpr byte_range_t region{region_begin, region_end};
     // One terminator per set, the rest for ids.
     static constexpr std::size_t max_items = region_end - region_begin - set_count;
     // A set is read no further than the end of the bank that holds them.

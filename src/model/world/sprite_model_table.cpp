@@ -1,6 +1,7 @@
 #include "world/sprite_model_table.h"
 
 #include "core/rom.h"
+#include "records/packed_records.h"
 
 namespace nes {
 
@@ -43,13 +44,12 @@ std::size_t sprite_model_table_t::shift_for(std::uint16_t records_end) const {
 }
 
 bool sprite_model_table_t::fits(std::uint16_t records_end) const {
-    // Sizes are counted unwrapped: a pointer that would pass 16 bits lies
+    // Offsets are counted unwrapped: a pointer that would pass 16 bits lies
     // past the bank as well.
-    const std::size_t room = bank_end - entry_base;
     const std::size_t shift = shift_for(records_end);
-    if (std::size_t{first_pointer()} + shift + block_bytes > room) return false;
+    if (!region.holds(entry_base + first_pointer() + shift, block_bytes)) return false;
     for (const std::uint16_t p : pointers)
-        if (p >= first_pointer() && std::size_t{p} + shift + entry_bytes > room) return false;
+        if (p >= first_pointer() && !region.holds(entry_base + p + shift, entry_bytes)) return false;
     return true;
 }
 
@@ -57,16 +57,39 @@ bool sprite_model_table_t::save(std::uint16_t records_end) {
     if (!fits(records_end)) return false;
     const std::size_t shift = shift_for(records_end);
     const std::uint16_t first = first_pointer();
-    for (std::size_t i = 0; i < model_count; ++i) {
-        if (pointers[i] < first) continue;  // lies among the records: left where it is
-        const auto moved = static_cast<std::uint16_t>(pointers[i] + shift);
-        image->set_split_word(pointer_low + i, pointer_high + i, moved);
-        write_entry(*image, entry_base + moved, entries[i]);
-        pointers[i] = moved;
-    }
-    const std::size_t block_start = entry_base + first + shift;
-    for (std::size_t i = 0; i < model_count; ++i) write_entry(*image, block_start + i * entry_bytes, block[i]);
-    return true;
+    // A model whose pointer lies below model 0's lies among the records and
+    // stays where it is: neither its pointer nor its entry is written.
+    auto moves = [first](std::uint16_t p) { return p >= first; };
+    std::array<std::uint16_t, model_count> moved = pointers;
+    for (std::uint16_t& p : moved)
+        if (moves(p)) p = static_cast<std::uint16_t>(p + shift);
+
+    const bool written = write_fenced(*image, {pointer_tables, region}, [&] {
+        for (std::size_t i = 0; i < model_count; ++i)
+            if (moves(pointers[i])) image->set_split_word(pointer_low + i, pointer_high + i, moved[i]);
+        write_fence_t models_only(*image, {region});
+        for (std::size_t i = 0; i < model_count; ++i)
+            if (moves(pointers[i])) write_entry(*image, entry_base + moved[i], entries[i]);
+        // The block last: entries it holds take its values.
+        const std::size_t block_start = entry_base + first + shift;
+        for (std::size_t i = 0; i < model_count; ++i) write_entry(*image, block_start + i * entry_bytes, block[i]);
+        models_only.commit();
+        return true;
+    });
+    if (written) pointers = moved;
+    return written;
+}
+
+bool sprite_model_table_t::fits_behind(const hero_table_t& heroes) const {
+    return heroes.fits() && fits(static_cast<std::uint16_t>(heroes.packed_end()));
+}
+
+bool sprite_model_table_t::save_behind(hero_table_t& heroes) {
+    if (!fits_behind(heroes)) return false;
+    return write_fenced(*image, {hero_table_t::pointer_tables, pointer_tables, region}, [&] {
+        const std::optional<std::uint16_t> records_end = heroes.save();
+        return records_end && save(*records_end);
+    });
 }
 
 } // namespace nes

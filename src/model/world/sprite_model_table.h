@@ -32,10 +32,13 @@ public:
     static constexpr std::size_t model_count = 112;
     static constexpr std::size_t pointer_low = 0x6E010;   // + model number
     static constexpr std::size_t pointer_high = 0x6E080;  // + model number
-    // Entry pointers count from the general records' base, and nothing is
-    // written past the end of their bank.
+    static constexpr byte_range_t pointer_tables{pointer_low, pointer_high + model_count};
+    // Entry pointers count from the general records' base. The models share
+    // the records' region: behind these pointer tables, up to the bank's end.
     static constexpr std::size_t entry_base = hero_table_t::record_base;
     static constexpr std::size_t bank_end = hero_table_t::bank_end;
+    static constexpr byte_range_t region = hero_table_t::records_region;
+    static_assert(pointer_tables.end == region.begin);
     static constexpr std::size_t entry_bytes = 2;
     static constexpr std::size_t block_bytes = model_count * entry_bytes;
     static_assert(block_bytes == hero_table_t::sprite_model_block);
@@ -53,8 +56,10 @@ public:
     // descriptor. A number of 112 or more gives key 0 and six empty frames.
     sprite_model_t get_model(std::size_t i) const;
 
-    // Whether `save(end)` would write: every moved pointer and entry, and the
-    // whole block, must end inside the bank.
+    // Whether `save(end)` would write: every moved entry, and the whole
+    // block, must lie in `region` (a block that model 0's pointer puts on
+    // the pointer tables or further forward is refused, as is one that would
+    // pass the bank's end).
     bool fits(std::uint16_t records_end) const;
     // Writes the models behind general records that now end at `records_end`
     // (a pointer from the records' base, as the general table's save returns
@@ -65,6 +70,12 @@ public:
     // follow the move. Returns false and writes nothing when the move would
     // leave the bank.
     bool save(std::uint16_t records_end);
+
+    // The general records and these models behind them, as one: `heroes`
+    // saved, then the models moved behind the records' new end. Either both
+    // are written or, when either would not fit, neither is.
+    bool fits_behind(const hero_table_t& heroes) const;
+    bool save_behind(hero_table_t& heroes);
 
     // Model 0's pointer: where the block starts.
     std::uint16_t first_pointer() const { return pointers[0]; }
