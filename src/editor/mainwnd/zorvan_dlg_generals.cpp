@@ -58,18 +58,16 @@ void CZorvanDlg::OnNMDblclkGeneralList(int key) {
         g, this);
     if (dlg.DoModal() != IDOK) return;
 
-    // Apply checked the room; checked again, so that nothing is saved half.
-    nes::hero_table_t& heroes = *doc.heroes;
-    const std::size_t end = heroes.packed_end();
-    if (!heroes.fits() || end > 0xFFFF || !sprite_models.fits(static_cast<std::uint16_t>(end))) {
+    // Apply checked the room. The records and the villager models behind
+    // them go first and together: when they would not lie in their region,
+    // nothing at all is saved.
+    if (!sprite_models.save_behind(*doc.heroes)) {
         ui().message(this, qs(res::hero_records_do_not_fit));
         return;
     }
-    const std::optional<std::uint16_t> records_end = heroes.save();
     doc.sprite_tiles->save();
     const bool font_tiles_written = doc.hero_models->save();
     doc.figure_tiles->save();
-    sprite_models.save(*records_end);
     // The plain edition's battle-name font shares tiles with the battle
     // models: reloaded, its next save keeps what the models wrote there.
     if (font_tiles_written && !rom.is_vexal()) doc.fight_font->load_battle(rom);

@@ -78,18 +78,15 @@ void CZorvanDlg::OnNMDblclkPlotFightList(int key) {
     const nes::sprite_frames_t frames(rom, *document_->sprite_tiles);
     nes::sprite_model_table_t models(rom, frames);
     nes::hero_table_t& heroes = *document_->heroes;
-    const auto records_fit = [&heroes, &models] {
-        return heroes.fits() && models.fits(static_cast<std::uint16_t>(heroes.packed_end()));
-    };
+    const auto records_fit = [&heroes, &models] { return models.fits_behind(heroes); };
 
     CPlotFight dlg(rom, *document_->text_codec, *document_->talk_font, *document_->talks, fight, heroes.heroes,
                    document_->plots->records, *document_->palettes, *document_->map_layouts, records_fit, this);
     if (dlg.DoModal() != IDOK) return;
     if (dlg.changed_generals()) {
         // The dialog refused records that would not fit, so both saves write;
-        // should one still refuse, the row stays as it was.
-        const std::optional<std::uint16_t> end = heroes.save();
-        if (!end || !models.save(*end)) {
+        // should they still refuse, neither writes and the row stays as it was.
+        if (!models.save_behind(heroes)) {
             framework::ui().message(this, qs(res::hero_records_do_not_fit));
             return;
         }

@@ -102,10 +102,9 @@ bool CHeroInfoDlg::records_fit(nes::game_text_t name) {
     }
     // Counted with the new record in place of the old one.
     std::swap(hero_.name, name);
-    const bool table_fits = t_.heroes.fits();
-    const std::size_t end = t_.heroes.packed_end();
+    const bool bank_fits = t_.sprite_models.fits_behind(t_.heroes);
     std::swap(hero_.name, name);
-    if (!table_fits || end > 0xFFFF || !t_.sprite_models.fits(static_cast<std::uint16_t>(end))) {
+    if (!bank_fits) {
         framework::ui().message(this, QString::fromUtf8(res::hero_records_do_not_fit));
         return false;
     }
