@@ -125,6 +125,13 @@ TEST_F(HeroInfoApply, RefusalsWriteNothingAndKeepTheDialogOpen) {
         {"records do not fit", false, named_general,
          [](zt::image_builder& b) { b = zt::hero_info_image(false, full_bank_first_pointer); },
          type(D::IDC_NAME, "刘备张"), "武将数据空间不足，不能保存", app},
+        // Unchanged, but general 0's pointer leads the records in front of
+        // their region: over the bank's other tables, or onto the villager
+        // models' pointers.
+        {"general 0 at 0x84xx", false, plain_general, [](zt::image_builder& b) { b.poke(0x6DF10, {0x84}); }, {},
+         "武将数据空间不足，不能保存", app},
+        {"general 0 at 0xA000", false, plain_general,
+         [](zt::image_builder& b) { b.split_pointers(0x6DE10, 0x6DF10, {0xA000}); }, {}, "武将数据空间不足，不能保存", app},
         {"20th state 01", false, plain_general,
          [](zt::image_builder& b) {
              for (std::uint8_t i = 0; i < 19; ++i)
