@@ -132,8 +132,8 @@ TEST(RepackingSaveFence, FirstPointersInFrontOfTheirRegionAreRefusedWithNothingW
         std::uint16_t item_first = 0x8210;     // 0x68220
     };
     const case_t cases[] = {
-        // Records packed from 0x6C410 on would cover the palettes, jumps,
-        // chests and NPCs in front of the general pointers, and the pointers.
+        // Records packed from 0x6C410 on would cover the jump tables in
+        // front of the general pointers, and the pointers themselves.
         {"general 0's high byte 0x84", general_table, general_high_byte(0x84), false},
         {"general 0's high byte 0x84, records and models", general_bank, general_high_byte(0x84), false},
         // 0x6E010: the records would lie on the models' pointers, and the

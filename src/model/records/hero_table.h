@@ -26,8 +26,8 @@ public:
     static constexpr byte_range_t pointer_tables{pointer_low, pointer_high + general_count};
     // The records, and the villager models behind them, lie from behind the
     // models' pointer tables (0x6E010-0x6E0EF) to the bank's end. Nothing of
-    // either may land on the pointer tables, or on the palettes, jumps, chests
-    // and NPCs that lie in front of them in the bank.
+    // either may land on the pointer tables, or on the palette and jump tables
+    // that lie in front of them.
     static constexpr byte_range_t records_region{0x6E0F0, bank_end};
     // The 112 two-byte sprite models that the sprite-model save moves up
     // behind the last record.
