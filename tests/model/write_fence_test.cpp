@@ -68,3 +68,21 @@ TEST(WriteFence, TheInnermostFenceNarrowsAndTheOuterOneStillRollsBack) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(WriteFence, WriteFencedStandsOnlyWhenTheWholeBodyDoes) {
+    struct { const char* what; bool (*body)(nes::rom_t&); bool stands; } cases[] = {
+        {"inside", [](nes::rom_t& r) { r.set_byte(2, 0xAA); return true; }, true},
+        {"outside", [](nes::rom_t& r) { r.set_byte(2, 0xAA); r.set_byte(9, 0xAA); return true; }, false},
+        {"body refuses", [](nes::rom_t& r) { r.set_byte(2, 0xAA); return false; }, false},
+    };
+    for (const auto& c : cases) {
+        auto rom = image_of(16);
+        const auto before = rom.data;
+        EXPECT_EQ(nes::write_fenced(rom, {{0, 4}}, [&] { return c.body(rom); }), c.stands) << c.what;
+        EXPECT_EQ(rom.data == before, !c.stands) << c.what;
+    }
+}
+
+} // namespace

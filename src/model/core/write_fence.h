@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "core/image_error.h"
@@ -53,5 +54,20 @@ private:
     std::vector<unsigned char> before_;
     bool committed_ = false;
 };
+
+// Runs `write` under a fence of `owned`. True when it ran through and
+// returned true; otherwise, a write outside `owned` included, false with the
+// image put back as it was.
+template <class Write>
+bool write_fenced(rom_t& rom, std::vector<byte_range_t> owned, Write&& write) {
+    try {
+        write_fence_t fence(rom, std::move(owned));
+        if (!write()) return false;
+        fence.commit();
+        return true;
+    } catch (const fence_error&) {
+        return false;
+    }
+}
 
 } // namespace nes

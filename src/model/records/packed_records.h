@@ -34,19 +34,4 @@ private:
     std::vector<std::uint8_t> bytes_;
 };
 
-// Runs `write` under a fence of `owned`. True when it ran through and
-// returned true; otherwise, a write outside `owned` included, false with the
-// image put back as it was.
-template <class Write>
-bool write_fenced(rom_t& rom, std::vector<byte_range_t> owned, Write&& write) {
-    try {
-        write_fence_t fence(rom, std::move(owned));
-        if (!write()) return false;
-        fence.commit();
-        return true;
-    } catch (const fence_error&) {
-        return false;
-    }
-}
-
 } // namespace nes

@@ -99,17 +99,13 @@ bool event_table_t::in_region(std::size_t offset, std::size_t count) const {
 }
 
 bool event_table_t::save() {
-    try {
-        write_fence_t fence(*rom, region_ranges());
+    return write_fenced(*rom, region_ranges(), [&] {
         for (const std::uint16_t key : added_) {
             const auto bytes = event_bytes(events.at(key));
             rom->write(bank_base + pointer_of(key), bytes);
         }
-        fence.commit();
         return true;
-    } catch (const fence_error&) {
-        return false;
-    }
+    });
 }
 
 } // namespace nes

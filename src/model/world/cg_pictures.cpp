@@ -197,17 +197,13 @@ bool cg_pictures_t::save() {
                 encode_tile(*tile, image_->mutable_span(tile_offset(set, first, code), tile_bytes));
         });
     };
-    try {
-        write_fence_t fence(*image_, std::move(owned));
+    return write_fenced(*image_, std::move(owned), [&] {
         write_set(*shared_, shared_first_code);
         for (std::uint8_t bank : chip_banks) write_set(*root_->chip_bank(bank), map_tilesets_t::first_code);
         for (std::size_t n = 0; n < picture_count; ++n)
             if (pictures_[n].changed) write_list(n);
-        fence.commit();
         return true;
-    } catch (const fence_error&) {
-        return false;
-    }
+    });
 }
 
 void cg_pictures_t::write_list(std::size_t n) {

@@ -79,8 +79,7 @@ jump_table_t::save_result jump_table_t::check_save(int table) const {
 jump_table_t::save_result jump_table_t::save(int table) {
     if (const save_result r = check_save(table); r != save_result::saved) return r;
     const range_t& r = ranges[static_cast<std::size_t>(table)];
-    try {
-        write_fence_t fence(*image, {{r.begin, r.end}});
+    const bool written = write_fenced(*image, {{r.begin, r.end}}, [&] {
         std::size_t at = r.begin;
         for (const auto& [map, group] : groups[static_cast<std::size_t>(table)])
             for (const jump_ptr& j : group) {
@@ -90,11 +89,9 @@ jump_table_t::save_result jump_table_t::save(int table) {
             }
         const std::size_t fill = std::min(r.fill, r.end - at);
         for (std::size_t k = 0; k < fill; ++k) image->set_byte(at + k, 0xFF);
-        fence.commit();
-        return save_result::saved;
-    } catch (const fence_error&) {
-        return save_result::does_not_fit;
-    }
+        return true;
+    });
+    return written ? save_result::saved : save_result::does_not_fit;
 }
 
 std::unique_ptr<jump_table_t> make_jump_table(rom_t& rom) { return std::make_unique<jump_table_t>(rom); }

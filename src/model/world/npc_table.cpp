@@ -171,24 +171,20 @@ npc_table_t::save_result npc_table_t::check_save() const {
 
 npc_table_t::save_result npc_table_t::save() {
     if (const save_result r = check_save(); r != save_result::saved) return r;
-    try {
-        write_fence_t fence(*image, {{pointer_low, pointer_end}, {lists_begin, lists_end}});
+    const bool written = write_fenced(*image, {{pointer_low, pointer_end}, {lists_begin, lists_end}}, [&] {
         for (std::size_t m = 0; m < map_count; ++m)
             image->set_split_word(pointer_low + m, pointer_high + m, pointers[m]);
-        {
-            // The lists never go onto their own pointer tables.
-            write_fence_t lists(*image, {{lists_begin, lists_end}});
+        // The lists never go onto their own pointer tables.
+        return write_fenced(*image, {{lists_begin, lists_end}}, [&] {
             for (const placed_list_t& l : placed_lists()) image->write(l.at, l.bytes);
-            lists.commit();
-        }
-        fence.commit();
-        // The image now reads as the lists stand.
-        as_read_ = placed_lists();
-        read_free_bytes_ = static_cast<int>(spare_bytes - spare_used(image->read(spare_begin, spare_bytes)));
-        return save_result::saved;
-    } catch (const fence_error&) {
-        return save_result::does_not_fit;
-    }
+            return true;
+        });
+    });
+    if (!written) return save_result::does_not_fit;
+    // The image now reads as the lists stand.
+    as_read_ = placed_lists();
+    read_free_bytes_ = static_cast<int>(spare_bytes - spare_used(image->read(spare_begin, spare_bytes)));
+    return save_result::saved;
 }
 
 std::unique_ptr<npc_table_t> make_npc_table(rom_t& rom) { return std::make_unique<npc_table_t>(rom); }
