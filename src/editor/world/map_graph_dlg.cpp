@@ -2,6 +2,7 @@
 
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/palette_store.h"
 #include "core/rom.h"
@@ -105,6 +106,10 @@ void MapGraphDlg::give_pictures(const nes::element_images_t& pictures, std::uint
     m.meta_a->adjustSize();
     m.meta_b->adjustSize();
     const int top = 0;
+    // Both stand at the right edge, one above the other, within the window.
+    const int room = (height() - top - 5 - 10 - 5) / 2;
+    for (MapGraphMetaDlg* meta : {m.meta_a.get(), m.meta_b.get()})
+        meta->resize(meta->width(), std::max(meta->minimumSizeHint().height(), std::min(meta->height(), room)));
     m.meta_a->move(width() - 10 - m.meta_a->width(), top + 5);
     m.meta_b->move(width() - 10 - m.meta_b->width(), top + 5 + m.meta_a->height() + 10);
     m.meta_a->set_grid(m.edit_map);
