@@ -7,6 +7,7 @@
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QLayout>
+#include <QScrollBar>
 #include <QTabBar>
 #include <cxxabi.h>
 #include <functional>
@@ -35,6 +36,7 @@
 #include "world/map_graph_dlg.h"
 #include "world/map_graph_info_dlg.h"
 #include "world/map_graph_meta_dlg.h"
+#include "world/map_graph_view.h"
 
 namespace {
 
@@ -213,7 +215,15 @@ const std::map<std::string, dialog_walk::opener_t>& dialog_walk::openers() {
         }
         m.info->navigate(zt::map7);
         QCoreApplication::processEvents();
-        for (framework::dialog* side : map.findChildren<framework::dialog*>()) check(*side);
+        for (framework::dialog* side : map.findChildren<framework::dialog*>()) {
+            check(*side);
+            if (!side->isVisibleTo(&map)) continue;
+            // The side windows leave the map's scroll bars free.
+            const QRect r(side->mapTo(&map, QPoint()), side->size());
+            for (QScrollBar* bar : {map.view()->horizontal(), map.view()->vertical()})
+                EXPECT_FALSE(r.intersects(QRect(bar->mapTo(&map, QPoint()), bar->size())))
+                    << side->windowTitle().toStdString() << " covers a scroll bar";
+        }
         m.info->click(MapGraphInfoDlg::IDC_HELP);
         if (m.meta_a) m.meta_a->run_command(MapGraphMetaDlg::ID_COMPOSE);
     };
