@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QScrollBar>
 #include <QTabBar>
+#include <cstdlib>
 #include <cxxabi.h>
 #include <functional>
 #include <map>
