@@ -1,3 +1,7 @@
+#include <QAbstractItemView>
+#include <QStyle>
+#include <QStyleFactory>
+#include <memory>
 #include <QKeyEvent>
 #include <map>
 #include <gtest/gtest.h>
@@ -71,4 +75,33 @@ TEST(framework_code_combo, the_user_pick_reports_the_code) {
     EXPECT_EQ(c.code(), 0x23);
     EXPECT_TRUE(zt::pick(&c, 0x2E));
     EXPECT_EQ(picks, (std::vector<int>{0x23, 0x2E}));
+}
+
+TEST(framework_code_combo, a_long_name_keeps_the_usual_width_and_shows_whole_in_the_open_list) {
+    const QString usual = QStringLiteral("01 张飞");
+    const QString long_name = QStringLiteral("02 ") + QString(60, QChar(0x5F20));
+    framework::code_combo short_only, with_long;
+    short_only.add_item(usual, 1);
+    with_long.add_item(usual, 1);
+    with_long.add_item(long_name, 2);
+    with_long.select_code(2);
+
+    // A box of short names keeps the width of its names; a long one grows
+    // no further than a usual name of twelve characters.
+    framework::code_combo usual_width;
+    usual_width.add_item(QStringLiteral("FF ") + QString(framework::code_combo::usual_characters, QChar(0x6C49)), 0);
+    EXPECT_LT(short_only.sizeHint().width(), usual_width.sizeHint().width());
+    EXPECT_EQ(with_long.sizeHint().width(), usual_width.sizeHint().width());
+    EXPECT_EQ(with_long.minimumSizeHint().width(), usual_width.sizeHint().width());
+    EXPECT_LT(with_long.sizeHint().width(), with_long.fontMetrics().horizontalAdvance(long_name));
+
+    // Under a style whose lists are as wide as their box, too.
+    std::unique_ptr<QStyle> narrow_lists(QStyleFactory::create(QStringLiteral("Windows")));
+    ASSERT_NE(narrow_lists, nullptr);
+    with_long.setStyle(narrow_lists.get());
+    with_long.resize(with_long.sizeHint());
+    with_long.show();
+    with_long.showPopup();
+    EXPECT_GE(with_long.view()->width(), with_long.fontMetrics().horizontalAdvance(long_name));
+    with_long.hidePopup();
 }

@@ -119,12 +119,16 @@ void scripted_services::open_url(const QString& address) { urls_.push_back(addre
 int scripted_services::run_modal(framework::dialog& d) {
     dialogs_.push_back(d.template_id());
     auto it = dialog_scripts_.find(d.template_id());
-    if (it == dialog_scripts_.end() || it->second.empty()) {
+    dialog_script script;
+    if (it != dialog_scripts_.end() && !it->second.empty()) {
+        script = std::move(it->second.front());
+        it->second.pop_front();
+    } else if (every_dialog_) {
+        script = every_dialog_;
+    } else {
         ADD_FAILURE() << "unexpected dialog " << d.template_id() << " \"" << d.windowTitle().toStdString() << "\"";
         return framework::IDCANCEL;
     }
-    dialog_script script = std::move(it->second.front());
-    it->second.pop_front();
     d.init_for_test();
     if (!d.ended()) script(d);
     if (!d.ended()) {

@@ -59,6 +59,9 @@ public:
     // The next modal dialog of this template runs `script` after its
     // OnInitDialog; the script ends it (button or EndDialog).
     void on_dialog(int template_id, dialog_script script);
+    // Every modal dialog that has no script of its own runs this one (after
+    // its OnInitDialog); it stays in force until replaced.
+    void on_every_dialog(dialog_script script) { every_dialog_ = std::move(script); }
     // The next context menu chooses this command (0 dismisses it).
     void answer_menu(int command);
 
@@ -100,6 +103,7 @@ private:
     std::deque<framework::file_choice> opens_;
     std::deque<framework::file_choice> saves_;
     std::map<int, std::deque<dialog_script>> dialog_scripts_;
+    dialog_script every_dialog_;
     std::deque<int> menu_answers_;
 
     std::vector<message_record> messages_;

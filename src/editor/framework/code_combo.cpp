@@ -1,6 +1,12 @@
 #include "framework/code_combo.h"
 
+#include <QAbstractItemView>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <algorithm>
 
 #include "framework/number_text.h"
 
@@ -67,6 +73,54 @@ int code_combo::code(int none) const {
 
 bool code_combo::placeholder_selected() const {
     return currentIndex() >= 0 && itemData(currentIndex(), placeholder_role).toBool();
+}
+
+int code_combo::usual_width() const {
+    // Names are Chinese: a usual entry is the code and that many wide characters.
+    const QString usual = QStringLiteral("FF ") + QString(usual_characters, QChar(0x6C49));
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    const QSize text(fontMetrics().horizontalAdvance(usual), fontMetrics().height());
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &opt, text, this).width();
+}
+
+QSize code_combo::sizeHint() const {
+    QSize s = QComboBox::sizeHint();
+    s.setWidth(std::min(s.width(), usual_width()));
+    return s;
+}
+
+QSize code_combo::minimumSizeHint() const {
+    QSize s = QComboBox::minimumSizeHint();
+    s.setWidth(std::min(s.width(), usual_width()));
+    return s;
+}
+
+void code_combo::showPopup() {
+    // The open list is as wide as its longest entry, within the screen.
+    QAbstractItemView* list = view();
+    int widest = list->sizeHintForColumn(0) + 2 * list->frameWidth();
+    if (count() > maxVisibleItems()) widest += list->verticalScrollBar()->sizeHint().width();
+    if (const QScreen* s = screen()) widest = std::min(widest, s->availableGeometry().width());
+    list->setMinimumWidth(std::max(widest, width()));
+    QComboBox::showPopup();
+}
+
+void code_combo::paintEvent(QPaintEvent* e) {
+    if (isEditable()) {
+        QComboBox::paintEvent(e);
+        return;
+    }
+    // As QComboBox paints itself, with the text elided to the box.
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+    QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+    if (!opt.currentIcon.isNull()) field.adjust(opt.iconSize.width() + 4, 0, 0, 0);
+    opt.currentText = fontMetrics().elidedText(opt.currentText, Qt::ElideRight, field.width() - 2);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
 }
 
 } // namespace framework

@@ -10,6 +10,12 @@ namespace framework {
 // code, selected by item data (never by text: names repeat). Filling and
 // selecting from code fire nothing; `picked` reports the user's choices only.
 // Filling selects nothing: the dialog selects what the record holds.
+//
+// The box is as wide as its entries up to the width of a usual entry ("FF "
+// and a name of `usual_characters` characters): names from the image may be
+// long or damaged, and a box that grew with them would carry its dialog off
+// the screen. A longer entry is elided in the closed box and shown whole in
+// the open list.
 class code_combo : public QComboBox {
     Q_OBJECT
 public:
@@ -53,11 +59,23 @@ public:
     // True while the placeholder is the selection (the user has not picked).
     bool placeholder_selected() const;
 
+    // How many characters of a name the closed box makes room for.
+    static constexpr int usual_characters = 12;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    void showPopup() override;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
 signals:
     void picked(int code);
 
 private:
     void drop_placeholder();
+    // The width of the box showing a usual entry.
+    int usual_width() const;
     static QString as_text(const QString& s) { return s; }
     static QString as_text(const std::string& utf8) { return QString::fromStdString(utf8); }
     static QString as_text(const std::wstring& w) { return QString::fromStdWString(w); }

@@ -2,6 +2,7 @@
 
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/palette_store.h"
 #include "core/rom.h"
@@ -104,9 +105,15 @@ void MapGraphDlg::give_pictures(const nes::element_images_t& pictures, std::uint
     m.meta_b->Create(this, QPoint());
     m.meta_a->adjustSize();
     m.meta_b->adjustSize();
-    const int top = 0;
-    m.meta_a->move(width() - 10 - m.meta_a->width(), top + 5);
-    m.meta_b->move(width() - 10 - m.meta_b->width(), top + 5 + m.meta_a->height() + 10);
+    // Both stand at the right edge of the map area, clear of its scroll bars,
+    // one above the other and within its height.
+    const QRect client(view_->client()->mapTo(this, QPoint()), view_->client()->size());
+    const int top = client.top();
+    const int room = (client.height() - 5 - 10 - 5) / 2;
+    for (MapGraphMetaDlg* meta : {m.meta_a.get(), m.meta_b.get()})
+        meta->resize(meta->width(), std::max(meta->minimumSizeHint().height(), std::min(meta->height(), room)));
+    m.meta_a->move(client.right() + 1 - 10 - m.meta_a->width(), top + 5);
+    m.meta_b->move(client.right() + 1 - 10 - m.meta_b->width(), top + 5 + m.meta_a->height() + 10);
     m.meta_a->set_grid(m.edit_map);
     m.meta_b->set_grid(m.edit_map);
     if (m.pick_mode) {

@@ -1,6 +1,8 @@
 #include "world/map_graph_meta_dlg.h"
 
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "framework/colors.h"
@@ -28,10 +30,25 @@ MapGraphMetaDlg::MapGraphMetaDlg(std::uint8_t bank_, nes::map_graphics_t& root_,
         if (e.button == Qt::LeftButton) OnLButtonDown(e.pos);
         else if (e.button == Qt::RightButton) OnRButtonDown(area_->mapToGlobal(e.pos));
     };
-    box->addWidget(area_);
+    // The grid scrolls when the window is shorter than it: the two element
+    // windows stand one above the other and must both fit a small screen.
+    auto* scroller = scroller_ = new QScrollArea(this);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setWidget(area_);
+    scroller->setMinimumWidth(grid_pixels + scroller->verticalScrollBar()->sizeHint().width());
+    scroller->setMinimumHeight(4 * 32);
+    scroller->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    box->addWidget(scroller);
     setMaximumSize(528, 550);
     on_command(ID_COMPOSE, [this] { OnComposeElement(); });
     set_pictures(pictures_, chip_bank_, group_, palette_set_, colors_);
+}
+
+QSize MapGraphMetaDlg::sizeHint() const {
+    // Room for the whole grid; a shorter window scrolls it.
+    const QSize s = dialog::sizeHint();
+    return {s.width(), s.height() - scroller_->sizeHint().height() + grid_pixels};
 }
 
 void MapGraphMetaDlg::set_pictures(const nes::picture_bank_t& pictures_, std::uint8_t chip_bank_,

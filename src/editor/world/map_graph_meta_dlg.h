@@ -8,6 +8,7 @@
 #include "world/map_graphics.h"
 
 class MapGraphDlg;
+class QScrollArea;
 
 namespace framework {
 class paint_area;
@@ -33,6 +34,7 @@ public:
     void set_pictures(const nes::picture_bank_t& pictures, std::uint8_t chip_bank, std::uint8_t group,
                       std::uint8_t palette_set, const std::array<nes::colorref, 16>& colors);
     void set_grid(bool on);
+    QSize sizeHint() const override;
     // The picture of an element as the map draws it (null when the map has none).
     const QPixmap* pixmap(std::uint8_t element) const;
 
@@ -57,6 +59,7 @@ private:
 
     MapGraphDlg* window_;
     framework::paint_area* area_ = nullptr;
+    QScrollArea* scroller_ = nullptr;
     // Made once per set of pictures so painting never converts.
     std::vector<QPixmap> pixmaps_;
 };
