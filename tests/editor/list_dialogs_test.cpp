@@ -26,7 +26,8 @@ zt::image_builder first_rows_image() {
 
 // A list editor opens with its first row selected and that row's value in
 // its box, as a click on the row would show it; a value entered at once,
-// before anything else is clicked, goes to that row.
+// before anything else is clicked, goes to that row, whether it was typed or
+// set without key presses.
 TEST_F(ListDialogsTest, TheFirstRowIsSelectedAtOpenAndTakesWhatIsEnteredAtOnce) {
     const struct {
         const char* what;
@@ -46,8 +47,10 @@ TEST_F(ListDialogsTest, TheFirstRowIsSelectedAtOpenAndTakesWhatIsEnteredAtOnce) 
         // The book's stratagem and range, shown beside its mode, go back as they were.
         {"特殊道具", 32892, 377, 1017, 1009, framework::IDOK, true, "2", "5", {{zt::book_mode, 5}}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+    for (const auto& c : cases)
+    for (bool typed : {true, false}) {
+        if (c.combo && !typed) continue;
+        SCOPED_TRACE(std::string(c.what) + (typed ? " typed" : " set"));
         open(first_rows_image(), true);
         bytes_t expected = rom().data;
         for (const auto& [at, byte] : c.written) expected[at] = byte;
@@ -60,7 +63,10 @@ TEST_F(ListDialogsTest, TheFirstRowIsSelectedAtOpenAndTakesWhatIsEnteredAtOnce) 
                 choose(d, c.box, QString::fromUtf8(c.entered).toInt());
             } else {
                 EXPECT_EQ(edit(d, c.box)->text(), c.shown);
-                type(d, c.box, c.entered);
+                if (typed)
+                    type(d, c.box, c.entered);
+                else
+                    edit(d, c.box)->setText(QString::fromUtf8(c.entered));
             }
             d.click(c.apply);
             EXPECT_TRUE(d.ended());

@@ -83,10 +83,14 @@ void PracticeDlg::OnEnChangePrice() {
 
 void PracticeDlg::OnOK() {
     // A price box that holds something other than a valid price refuses the
-    // apply, as a field of the dialog would.
-    if (item<framework::report_list>(IDC_MAPS)->selected_key() >= 0 && !item<QLineEdit>(IDC_PRICE)->text().isEmpty() &&
-        !checked_number(IDC_PRICE, 0, max_price))
-        return;
+    // apply, as a field of the dialog would; a valid one is stored, however
+    // it was set.
+    const int map = item<framework::report_list>(IDC_MAPS)->selected_key();
+    if (map >= 0 && !item<QLineEdit>(IDC_PRICE)->text().isEmpty()) {
+        const std::optional<long long> price = checked_number(IDC_PRICE, 0, max_price);
+        if (!price) return;
+        halls_.halls.at(static_cast<std::uint8_t>(map)).price = static_cast<std::uint16_t>(*price);
+    }
     halls_.save();
     EndDialog(IDOK);
 }

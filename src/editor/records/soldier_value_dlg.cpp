@@ -43,9 +43,12 @@ bool SoldierValueDlg::OnInitDialog() {
 
 void SoldierValueDlg::DoDataExchange(framework::data_exchange& dx) {
     if (key_ < 0) return;
-    // Saving only checks the box: the value was stored as the user typed.
+    // Typed values are stored as they come; saving stores the box too, so
+    // that a value set without key presses is not lost. A box still showing
+    // what was loaded gives the value back unchanged.
     long long shown = binding_.value(key_);
     dx.number(value_id, shown, 0, binding_.max);
+    if (dx.saving() && !dx.failed()) binding_.value(key_) = static_cast<std::uint32_t>(shown);
 }
 
 void SoldierValueDlg::OnSelectionChanged(int key) {
