@@ -65,8 +65,8 @@ inline constexpr const char* battle_plots_full = "最多只能设置19个特殊�
 // The shop product sets share a fixed region in front of the story-battle
 // tables; it holds at most this many item ids in all.
 inline constexpr const char* shop_items_full = "最多只能设置328个商店物品";
-// The jump records of a table, with the closing 0xFF, would pass the end
-// of its range: the save is refused and nothing is written.
+// The jump records of a table would pass the end of its range: the save is
+// refused and nothing is written.
 inline constexpr const char* jump_data_too_big = "跳转数据超出可用空间，不能保存";
 // Direction "上" at start cell y 0 and block y 0 (or a first byte of 0xFF)
 // would read as the end of the jump table and lose every jump behind it.
