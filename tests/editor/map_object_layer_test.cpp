@@ -267,6 +267,12 @@ TEST_F(LayerTest, RefusedApplyWritesNothing) {
     ui.expect_message(QString::fromUtf8(res::jump_ends_table));
     EXPECT_FALSE(dlg->UM_MAP_APPLY());
     EXPECT_EQ(rom->data, built.bytes());
+
+    // Saved without the check, table 0 refuses with the same message, and
+    // table 1, changed too, is not written after it.
+    menu(MapGraphDlg::ID_OBJECT_DELETE, end2);
+    EXPECT_EQ(layer().save(), QString::fromUtf8(res::jump_ends_table));
+    EXPECT_EQ(rom->data, built.bytes());
 }
 
 // Table 1 filled to its last byte still saves: an apply that painted a cell
