@@ -93,8 +93,9 @@ std::size_t sprite_model_table_t::records_end_in_image() const {
 }
 
 bool sprite_model_table_t::fits_in_place() const {
-    // Entries that move with the block lie at or behind model 0's pointer,
-    // so the block's start is the one to hold behind the records.
+    // Every entry the save writes lies at or behind model 0's pointer (those
+    // below it are not written), so the block's start is the one to hold
+    // behind the records.
     return fits(0) && first_pointer() >= records_end_in_image();
 }
 

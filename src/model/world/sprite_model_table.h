@@ -65,9 +65,9 @@ public:
     // (a pointer from the records' base, as the general table's save returns
     // it). `save(0)` checks the block against no records at all: a table
     // saved without the general records goes through `save_in_place`, which
-    // knows where they end. When the records reach past
-    // model 0, every model whose pointer is not below model 0's moves up by
-    // the difference; models below stay where they are and are not written.
+    // knows where they end. When the records reach past model 0, every model
+    // whose pointer is not below model 0's moves up by the difference;
+    // models below stay where they are and are not written.
     // `block` is written last, from model 0's (moved) place, and `pointers`
     // follow the move. Returns false and writes nothing when the move would
     // leave the bank.
