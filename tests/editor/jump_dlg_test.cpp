@@ -100,8 +100,9 @@ TEST_F(JumpDlgTest, ListsByDestinationAndAppliesUnchanged) {
     EXPECT_EQ(image(), bytes);
 }
 
-// 148 jumps fill table 1 but for its closing bytes; 149 leave no room even
-// for those, so the apply is refused too. Neither count goes below 0.
+// 148 jumps fill table 1 but for its closing bytes; 149 fill it to its last
+// byte. Neither takes a jump more and neither count goes below 0, but both
+// apply unchanged.
 TEST_F(JumpDlgTest, AddingToAFullTableIsRefused) {
     for (const int count : {148, 149}) {
         SCOPED_TRACE(count);
@@ -111,11 +112,11 @@ TEST_F(JumpDlgTest, AddingToAFullTableIsRefused) {
                                  count == 148 ? bytes_t{0xFF, 0xFF} : bytes_t{});
         });
         ui.expect_message(QString::fromUtf8(JumpDlg::no_room));
-        if (count == 149) ui.expect_message(QString::fromUtf8(res::jump_data_too_big));
         run(32809, [](framework::dialog& d) {
             EXPECT_EQ(free_text(d), "剩余个数: 0");
             d.click(JumpDlg::IDC_ADD);  // no editor opens
             d.click(JumpDlg::IDC_APPLY);
+            EXPECT_TRUE(d.ended());
         });
         EXPECT_EQ(image(), bytes);
     }

@@ -57,7 +57,8 @@ public:
     std::uint8_t dest_map = 0;
     std::vector<nes::map_coord_t> moves;
     int deletes = 0;
-    QString refusal;
+    QString refusal;       // what the check says
+    QString save_refusal;  // what the save says after a check that passed
 
     std::optional<map_npc_ref_t> npc_at(const nes::map_coord_t& c) const override {
         if (npc_coord && *npc_coord == c) return map_npc_ref_t{map7, 3};
@@ -85,7 +86,7 @@ public:
     bool add_jump(QWidget*, int, const nes::map_coord_t&, const nes::map_coord_t&) override { return false; }
     void delete_jump(const nes::map_coord_t&) override {}
     QString check_save() const override { return refusal; }
-    void save() override {}
+    QString save() override { return save_refusal; }
 };
 
 void settle() { QApplication::processEvents(); }
@@ -231,23 +232,28 @@ TEST(map_graph_dlg, another_map_asks_about_unapplied_paint) {
     }
 }
 
+// Refused by the check, or by a save after a check that passed: either way
+// the message is shown and the painted map is not written.
 TEST(map_graph_dlg, a_refused_apply_writes_nothing_and_keeps_the_map) {
-    zt::scripted_services ui;
-    map_editor e(true);
-    e.choose(map7);
-    e.tick(info::IDC_EDIT_MAP);
-    e.top_left();
-    zt::click_at(e.client(), e.at_block(33));
-    e.layer->refusal = QStringLiteral("no room");
-    ui.expect_message(QStringLiteral("no room"));
-    e.apply();
-    EXPECT_EQ(e.rom.data, e.built.bytes());
-    EXPECT_TRUE(e.hint().isEmpty());
-    ui.answer_yes_no(framework::IDYES);
-    ui.expect_message(QStringLiteral("no room"));
-    e.choose(map13);
-    EXPECT_EQ(e.m().current_map, map7);
-    EXPECT_EQ(e.panel().item<framework::code_combo>(info::IDC_MAP)->code(), map7);
+    for (const bool by_save : {false, true}) {
+        SCOPED_TRACE(by_save ? "refused by the save" : "refused by the check");
+        zt::scripted_services ui;
+        map_editor e(true);
+        e.choose(map7);
+        e.tick(info::IDC_EDIT_MAP);
+        e.top_left();
+        zt::click_at(e.client(), e.at_block(33));
+        (by_save ? e.layer->save_refusal : e.layer->refusal) = QStringLiteral("no room");
+        ui.expect_message(QStringLiteral("no room"));
+        e.apply();
+        EXPECT_EQ(e.rom.data, e.built.bytes());
+        EXPECT_TRUE(e.hint().isEmpty());
+        ui.answer_yes_no(framework::IDYES);
+        ui.expect_message(QStringLiteral("no room"));
+        e.choose(map13);
+        EXPECT_EQ(e.m().current_map, map7);
+        EXPECT_EQ(e.panel().item<framework::code_combo>(info::IDC_MAP)->code(), map7);
+    }
 }
 
 TEST(map_graph_dlg, pick_mode_returns_the_coordinate_under_the_double_click) {

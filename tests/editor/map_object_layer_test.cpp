@@ -21,12 +21,14 @@
 #include "test_input.h"
 #include "text/glyph_font.h"
 #include "text/text_codec.h"
+#include "world/big_block.h"
 #include "world/jump_dlg.h"
 #include "world/jump_info_dlg.h"
 #include "world/jump_table.h"
 #include "world/map_editor_model.h"
 #include "world/map_graph_dlg.h"
 #include "world/map_graph_info_dlg.h"
+#include "world/map_graph_meta_dlg.h"
 #include "world/map_graph_view.h"
 #include "world/map_layouts.h"
 #include "world/map_object_layer.h"
@@ -265,6 +267,32 @@ TEST_F(LayerTest, RefusedApplyWritesNothing) {
     ui.expect_message(QString::fromUtf8(res::jump_ends_table));
     EXPECT_FALSE(dlg->UM_MAP_APPLY());
     EXPECT_EQ(rom->data, built.bytes());
+
+    // Saved without the check, table 0 refuses with the same message, and
+    // table 1, changed too, is not written after it.
+    menu(MapGraphDlg::ID_OBJECT_DELETE, end2);
+    EXPECT_EQ(layer().save(), QString::fromUtf8(res::jump_ends_table));
+    EXPECT_EQ(rom->data, built.bytes());
+}
+
+// Table 1 filled to its last byte still saves: an apply that painted a cell
+// writes it, and the full table stays as it was.
+TEST_F(LayerTest, FullJumpTableDoesNotBlockTheApply) {
+    const zt::jump_record jump = zt::jump_bytes(0x40, {1, 1, 1, 1}, {2, 2, 2, 2}, 3);
+    zt::plant_jump_table(built, 1, std::vector<zt::jump_record>(149, jump), {});
+    open();
+    m().info->item<QCheckBox>(info::IDC_EDIT_MAP)->click();
+    zt::click_at(m().meta_b->item<framework::paint_area>(MapGraphMetaDlg::IDC_GRID), QPoint(40, 70));
+    QApplication::processEvents();
+    ASSERT_EQ(m().current_element, 0x21);
+    zt::click_at(client(), point(at_cell(33, 6, 4)));  // element cell (3, 2) of block 33
+    apply();
+
+    EXPECT_EQ(rom->byte(nes::big_block_offset(0x1800 | 33) + 2 * 8 + 3), 0x21);
+    const auto range = [](const bytes_t& image) {
+        return bytes_t(image.begin() + zt::jump_table_begin[1], image.begin() + zt::jump_table_end[1]);
+    };
+    EXPECT_EQ(range(rom->data), range(built.bytes()));
 }
 
 TEST_F(LayerTest, AddedNpcAndJumpAreShownAndApplied) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "framework/code_combo.h"
 #include "framework/nes_color_button.h"
 #include "framework/report_list.h"
@@ -84,25 +86,45 @@ TEST(NPCModelDlg, ChoicesEditTheSelectedEntry) {
     EXPECT_EQ(m.t.rom.data, expected);
 }
 
+// Either damage would have the save write where no model may go: past the
+// bank, or over the general records in front of the models.
 TEST(NPCModelDlg, RefusedApplyWritesNothingAndStaysOpen) {
-    zt::scripted_services ui;
-    zt::image_builder image = zt::model_dialog_image();
-    // Model 111's entry would take the bank's last byte and the one behind it.
-    image.split_pointers(0x6E010 + 111, 0x6E080 + 111, {0xBFFF});
-    npc_model_dialog m(image);
-    m.list()->select_row(1);
-    ASSERT_TRUE(zt::pick(m.keys(), 10));
-    ASSERT_TRUE(zt::pick(m.descriptors(), 0x22));
-    m.d.item<framework::nes_color_button>(1095)->cell(0x2A)->click();
+    struct case_t {
+        const char* what;
+        std::function<void(zt::image_builder&)> damage;
+    };
+    const case_t cases[] = {
+        {"model 111's entry would take the bank's last byte and the one behind it",
+         [](zt::image_builder& image) { image.split_pointers(0x6E010 + 111, 0x6E080 + 111, {0xBFFF}); }},
+        {"model 0's pointer moved into general 5's record",
+         [](zt::image_builder& image) {
+             const auto& bytes = image.bytes();
+             const auto general5 = static_cast<std::uint16_t>(bytes[0x6DE10 + 5] | bytes[0x6DF10 + 5] << 8);
+             image.split_pointers(0x6E010, 0x6E080, {static_cast<std::uint16_t>(general5 + 4)});
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        zt::scripted_services ui;
+        zt::image_builder image = zt::model_dialog_image();
+        c.damage(image);
+        npc_model_dialog m(image);
+        const std::vector<std::uint8_t> general5 = m.t.heroes[5].record(false);
+        m.list()->select_row(1);
+        ASSERT_TRUE(zt::pick(m.keys(), 10));
+        ASSERT_TRUE(zt::pick(m.descriptors(), 0x22));
+        m.d.item<framework::nes_color_button>(1095)->cell(0x2A)->click();
 
-    ui.expect_message(QStringLiteral("NPC模型数据超出可用空间，不能保存"));
-    m.d.click(framework::IDOK);
-    EXPECT_FALSE(m.d.ended());
-    EXPECT_EQ(m.t.rom.data, m.image.bytes());
-    EXPECT_EQ(m.t.palettes.get_sprite_palette(10), 0x32221202u);
-    // The edits are still there to change or to drop.
-    EXPECT_EQ(m.t.models.block[1], (nes::sprite_model_entry_t{10, 0x22}));
-    EXPECT_EQ(m.d.color_indices()[1], 0x2A);
+        ui.expect_message(QStringLiteral("NPC模型数据超出可用空间，不能保存"));
+        m.d.click(framework::IDOK);
+        EXPECT_FALSE(m.d.ended());
+        EXPECT_EQ(m.t.rom.data, m.image.bytes());
+        EXPECT_EQ(nes::hero_table_t(m.t.rom)[5].record(false), general5);
+        EXPECT_EQ(m.t.palettes.get_sprite_palette(10), 0x32221202u);
+        // The edits are still there to change or to drop.
+        EXPECT_EQ(m.t.models.block[1], (nes::sprite_model_entry_t{10, 0x22}));
+        EXPECT_EQ(m.d.color_indices()[1], 0x2A);
+    }
 }
 
 } // namespace

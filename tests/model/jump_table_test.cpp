@@ -87,10 +87,6 @@ TEST(JumpTable, EdgeCases) {
         {"table 0 empty by 00 00", 0, {}, {0x00, 0x00}, 469, result::saved},
         {"table 1 empty by 0xFF", 1, {}, {0xFF}, 148, result::saved},
         {"table 1 empty by 00 00", 1, {}, {0x00, 0x00}, 148, result::saved},
-        // No byte is left for the closing 0xFF: the save is refused whole.
-        {"records filling the whole range", 1,
-         std::vector<zt::jump_record>(149, zt::jump_bytes(0x40, {1, 1, 1, 1}, {2, 2, 2, 2}, 3)), {}, -1,
-         result::does_not_fit},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,28 +123,44 @@ TEST(JumpTable, UnsortedTableComesBackSortedWithEachRecordsBytes) {
     EXPECT_EQ(rom.byte(at + expected.size()), 0x5A);
 }
 
-TEST(JumpTable, FullTableHasNoSlotAndSaveStaysInsideItsRange) {
-    // 469 records leave three bytes of table 0: the closing fill is cut there,
-    // and the gap behind the range keeps its bytes.
-    zt::image_builder b = zt::plain_image(0x5A);
-    std::vector<zt::jump_record> records(469, zt::jump_bytes(0x40, {1, 1, 1, 1}, {2, 2, 2, 2}, 3));
-    zt::plant_jump_table(b, 0, records, {0xFF});
-    nes::rom_t rom = b.rom();
-    jump_table_t table(rom);
-    EXPECT_EQ(table.free_slots(0), 0);
-    ASSERT_EQ(table.save(0), result::saved);
-    EXPECT_EQ(rom.read(zt::jump_table_end[0] - 3, 4), (bytes_t{0xFF, 0xFF, 0xFF, 0x5A}));
+// A full table reads whole, as the reader stops at the range's end, and an
+// unchanged save gives it back byte for byte: the closing fill is cut where
+// the range ends and the gap behind the range keeps its bytes. No slot is
+// left, and a jump more is refused without writing anything.
+TEST(JumpTable, FullTableSavesUnchangedButTakesNoJumpMore) {
+    struct Case {
+        const char* name;
+        int table;
+        std::size_t short_records, long_records;
+        bytes_t closing;  // what is left of the fill in the range
+        int free_slots;
+    };
+    const std::vector<Case> cases{
+        {"table 0, three bytes left for the fill", 0, 469, 0, {0xFF, 0xFF, 0xFF}, 0},
+        {"table 0 filled to its last byte", 0, 462, 6, {}, -1},
+        {"table 1 filled to its last byte", 1, 149, 0, {}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zt::image_builder b = zt::plain_image(0x5A);
+        std::vector<zt::jump_record> records(c.short_records, zt::jump_bytes(0x40, {1, 1, 1, 1}, {2, 2, 2, 2}, 3));
+        records.insert(records.end(), c.long_records, zt::long_jump_bytes({1, 1, 1, 1}, {2, 2, 2, 2}, 3, 0x1234));
+        zt::plant_jump_table(b, c.table, records, c.closing);
+        nes::rom_t rom = b.rom();
+        jump_table_t table(rom);
+        ASSERT_EQ(table.used_bytes(c.table) + c.closing.size(), jump_table_t::ranges[static_cast<std::size_t>(c.table)].length());
+        EXPECT_EQ(table.free_slots(c.table), c.free_slots);
+        EXPECT_EQ(table.check_save(c.table), result::saved);
+        EXPECT_EQ(table.save(c.table), result::saved);
+        EXPECT_EQ(rom.data, b.bytes());
 
-    // One long form more and the records leave no room for the closing 0xFF:
-    // the save is refused and writes nothing.
-    auto long_one = std::make_shared<nes::jump_t>();
-    long_one->start = {1, 1, 1, 1};
-    long_one->long_form = true;
-    table.add(0, long_one);
-    EXPECT_LT(table.free_slots(0), 0);
-    const bytes_t before = rom.data;
-    EXPECT_EQ(table.save(0), result::does_not_fit);
-    EXPECT_EQ(rom.data, before);
+        auto one_more = std::make_shared<nes::jump_t>();
+        one_more->start = {1, 1, 1, 1};
+        table.add(c.table, one_more);
+        EXPECT_EQ(table.check_save(c.table), result::does_not_fit);
+        EXPECT_EQ(table.save(c.table), result::does_not_fit);
+        EXPECT_EQ(rom.data, b.bytes());
+    }
 }
 
 TEST(JumpTable, JumpThatWouldEndTheTableIsRefused) {

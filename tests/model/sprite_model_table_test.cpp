@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/rom.h"
@@ -25,11 +26,13 @@ constexpr std::uint16_t below_pointer = 0xA180;
 // points into the records instead.
 struct model_image {
     zt::image_builder image = zt::plain_image(0);
+    zt::planted_hero_table heroes;
     std::uint16_t first = 0;  // model 0's pointer = the end of the records
     std::vector<std::uint8_t> block;
 
     model_image() {
-        first = zt::plant_hero_table(image).end_pointer;
+        heroes = zt::plant_hero_table(image);
+        first = heroes.end_pointer;
         std::vector<std::uint16_t> pointers;
         for (std::size_t i = 0; i < 112; ++i) {
             pointers.push_back(static_cast<std::uint16_t>(first + 2 * i));
@@ -174,6 +177,60 @@ TEST(SpriteModelTable, BuiltBeforeTheGeneralsSaveItFollowsGrownRecords) {
     nes::hero_table_t reread(rom);
     EXPECT_EQ(reread[3].name, heroes[3].name);
     EXPECT_EQ(reread[255].name, heroes[255].name);
+}
+
+// Each general's record as the image holds it now.
+std::vector<std::vector<std::uint8_t>> general_records(nes::rom_t& rom) {
+    const nes::hero_table_t heroes(rom);
+    std::vector<std::vector<std::uint8_t>> records;
+    for (const auto& [g, hero] : heroes) records.push_back(hero.record(false));
+    return records;
+}
+
+// Saved without the general records, the models stay where they are: a block
+// that model 0's pointer puts in front of where the records end in the image
+// would overwrite them, and the save is refused whole.
+TEST(SpriteModelTable, InPlaceSaveKeepsTheBlockBehindTheRecordsOrRefuses) {
+    struct case_t {
+        const char* what;
+        // Changes the image as the case needs it; gives model 0's pointer.
+        std::function<std::uint16_t(model_image&)> model_zero;
+        bool fits;
+    };
+    const case_t cases[] = {
+        {"block right behind the records", [](model_image& m) { return m.first; }, true},
+        {"a gap in front of the block",
+         [](model_image& m) { return static_cast<std::uint16_t>(m.first + 2); }, true},
+        {"block on the last record's closing byte",
+         [](model_image& m) { return static_cast<std::uint16_t>(m.first - 1); }, false},
+        {"block inside general 5's record",
+         [](model_image& m) { return static_cast<std::uint16_t>(m.heroes.pointers[5] + 4); }, false},
+        // Counted once, the shared record ends in front of the last one's old
+        // bytes, which no general reads any more.
+        {"generals 254 and 255 share a record, the block behind it",
+         [](model_image& m) {
+             m.image.split_pointers(zt::hero_pointer_low + 255, zt::hero_pointer_high + 255, {m.heroes.pointers[254]});
+             return m.heroes.pointers[255];
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        model_image m;
+        const std::uint16_t model_zero = c.model_zero(m);
+        m.image.split_pointers(pointer_low, pointer_high, {model_zero});
+        nes::rom_t before = m.image.rom();
+        const auto records = general_records(before);
+        opened o(m.image);
+        auto& rom = o.rom;
+        o.table.block[3] = {15, 0x77};
+
+        EXPECT_EQ(o.table.fits_in_place(), c.fits);
+        EXPECT_EQ(o.table.save_in_place(), c.fits);
+        if (c.fits) EXPECT_EQ(rom.read(base + model_zero + 6, 2), (std::vector<std::uint8_t>{15, 0x77}));
+        else EXPECT_TRUE(rom.is_unchanged());
+        EXPECT_EQ(general_records(rom), records);
+    }
 }
 
 TEST(SpriteModelTable, ShortImageIsRefusedBeforeReading) {

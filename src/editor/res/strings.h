@@ -55,8 +55,9 @@ inline constexpr const char* npc_no_free_slot = "剩余NPC个数不足，不能�
 inline constexpr const char* npc_data_too_big = "NPC数据超出可用空间，不能保存";
 // Such a villager's first record byte would read as the end of its list.
 inline constexpr const char* npc_villager_ends_list = "对话组为07的村民，坐标的最后一位不能为0F";
-// A villager model would be written past the end of its bank: the apply is
-// refused, and neither the models nor the sprite palette are written.
+// A villager model would be written past the end of its bank, or in front
+// of the end of the general records: the apply is refused, and neither the
+// models nor the sprite palette are written.
 inline constexpr const char* npc_models_do_not_fit = "NPC模型数据超出可用空间，不能保存";
 // The battle list of special stratagems has 19 places of its own: the two
 // bytes after them belong to the first enemy stratagem school.
@@ -64,8 +65,8 @@ inline constexpr const char* battle_plots_full = "最多只能设置19个特殊�
 // The shop product sets share a fixed region in front of the story-battle
 // tables; it holds at most this many item ids in all.
 inline constexpr const char* shop_items_full = "最多只能设置328个商店物品";
-// The jump records of a table, with the closing 0xFF, would pass the end
-// of its range: the save is refused and nothing is written.
+// The jump records of a table would pass the end of its range: the save is
+// refused and nothing is written.
 inline constexpr const char* jump_data_too_big = "跳转数据超出可用空间，不能保存";
 // Direction "上" at start cell y 0 and block y 0 (or a first byte of 0xFF)
 // would read as the end of the jump table and lose every jump behind it.

@@ -182,7 +182,12 @@ bool MapGraphDlg::UM_MAP_APPLY() {
         ui().message(this, refusal);
         return false;
     }
-    m.objects->save();
+    // The check above is the tables' own; should a table still refuse, the
+    // map is not written either.
+    if (const QString failed = m.objects->save(); !failed.isEmpty()) {
+        ui().message(this, failed);
+        return false;
+    }
     if (m.loaded && m.drawable && m.layout.size() > 0) {
         m.layout.save(*m.image);
         m.layouts->layouts[m.layout_id] = m.layout;

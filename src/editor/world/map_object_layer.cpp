@@ -246,20 +246,41 @@ void map_object_layer_t::delete_jump(const nes::map_coord_t& c) {
 
 // ---------------------------------------------------------------- saving
 
-QString map_object_layer_t::check_save() const {
-    switch (npcs_->check_save()) {
+namespace {
+
+// What the editor says when the NPC table refuses; empty when it saves.
+QString npc_refusal(nes::npc_table_t::save_result r) {
+    switch (r) {
     case nes::npc_table_t::save_result::saved: break;
     case nes::npc_table_t::save_result::does_not_fit: return QString::fromUtf8(res::npc_data_too_big);
     case nes::npc_table_t::save_result::ends_list: return QString::fromUtf8(res::npc_villager_ends_list);
     }
-    for (int t = 0; t < nes::jump_table_t::table_count; ++t)
-        if (const char* text = JumpDlg::refusal(jumps_->check_save(t))) return QString::fromUtf8(text);
     return {};
 }
 
-void map_object_layer_t::save() {
-    npcs_->save();
-    for (int t = 0; t < nes::jump_table_t::table_count; ++t) jumps_->save(t);
+QString jump_refusal(nes::jump_table_t::save_result r) {
+    const char* text = JumpDlg::refusal(r);
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+// The NPC table, then jump tables 0 and 1, each through `npc_step` or
+// `jump_step`; the first that refuses stops the run and gives its message.
+template <class NpcStep, class JumpStep>
+QString first_refusal(NpcStep npc_step, JumpStep jump_step) {
+    if (QString refusal = npc_refusal(npc_step()); !refusal.isEmpty()) return refusal;
+    for (int t = 0; t < nes::jump_table_t::table_count; ++t)
+        if (QString refusal = jump_refusal(jump_step(t)); !refusal.isEmpty()) return refusal;
+    return {};
+}
+
+} // namespace
+
+QString map_object_layer_t::check_save() const {
+    return first_refusal([this] { return npcs_->check_save(); }, [this](int t) { return jumps_->check_save(t); });
+}
+
+QString map_object_layer_t::save() {
+    return first_refusal([this] { return npcs_->save(); }, [this](int t) { return jumps_->save(t); });
 }
 
 std::unique_ptr<map_object_layer_base_t> make_map_object_layer(nes::rom_t& image, nes::text_codec_t& codec,

@@ -73,7 +73,7 @@ public:
     void delete_jump(const nes::map_coord_t& c) override;
 
     QString check_save() const override;
-    void save() override;
+    QString save() override;
 
     nes::npc_table_t& npcs() { return *npcs_; }
     nes::jump_table_t& jumps() { return *jumps_; }

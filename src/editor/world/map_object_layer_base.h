@@ -59,9 +59,11 @@ public:
 
     // Saving is in two steps so that a refusal leaves the image untouched:
     // the check gives the message to show (empty when everything fits), and
-    // only then are the tables written.
+    // only then are the tables written. Should a table still refuse, `save`
+    // stops there and gives that table's message; the tables it wrote before
+    // stay written.
     virtual QString check_save() const = 0;
-    virtual void save() = 0;
+    virtual QString save() = 0;
 };
 
 // The layer of a map editor window, built from the editor's six models

@@ -135,10 +135,11 @@ void NPCModelDlg::OnColorPicked() {
 }
 
 void NPCModelDlg::OnOK() {
-    // The model table is the one write that can refuse: checked before the
-    // palette is written, so that a refused apply writes nothing and the
-    // edits stay in the dialog.
-    if (!models_.fits(0)) {
+    // The model table is the one write that can refuse, and a refused save
+    // writes nothing: saved before the palette, a refused apply leaves the
+    // image as it was and the edits stay in the dialog. The models stay where
+    // they are, so they must already lie behind the general records.
+    if (!models_.save_in_place()) {
         framework::ui().message(this, QString::fromUtf8(res::npc_models_do_not_fit));
         return;
     }
@@ -148,6 +149,5 @@ void NPCModelDlg::OnOK() {
     auto* keys = item<code_combo>(IDC_KEY);
     if (row_ >= 0 && keys->code() >= 0 && !keys->placeholder_selected())
         palettes_.set_sprite_palette(keys->code(), framework::pack_indices(color_indices()));
-    models_.save(0);
     EndDialog(IDOK);
 }

@@ -63,7 +63,8 @@ std::size_t jump_table_t::used_bytes(int table) const {
 
 int jump_table_t::free_slots(int table) const {
     const range_t& r = ranges.at(static_cast<std::size_t>(table));
-    // At least the first byte of the closing fill must stay in the range.
+    // A new jump must leave the first byte of the closing fill in the range,
+    // although a table read that fills it to the last byte still saves.
     const int room = static_cast<int>(r.length()) - static_cast<int>(used_bytes(table)) - 1;
     return floor_div(room, slot_bytes);
 }
@@ -72,7 +73,9 @@ jump_table_t::save_result jump_table_t::check_save(int table) const {
     for (const auto& [map, group] : groups.at(static_cast<std::size_t>(table)))
         for (const jump_ptr& j : group)
             if (j->ends_table()) return save_result::ends_table;
-    if (used_bytes(table) + 1 > ranges.at(static_cast<std::size_t>(table)).length()) return save_result::does_not_fit;
+    // The records alone must fit: the reader stops at the range's end, so a
+    // table that fills its range reads back whole without a closing byte.
+    if (used_bytes(table) > ranges.at(static_cast<std::size_t>(table)).length()) return save_result::does_not_fit;
     return save_result::saved;
 }
 

@@ -39,7 +39,7 @@ public:
 
     enum class save_result {
         saved,
-        // The records and one closing 0xFF would pass the end of the range.
+        // The records would pass the end of the range.
         does_not_fit,
         // Some jump's record would read as the end of the table.
         ends_table,
@@ -58,7 +58,8 @@ public:
     bool erase(int table, const jump_ptr& jump);
 
     // How many more records of 9 bytes fit behind the table's records with
-    // its closing 0xFF; below 0 when even the records do not fit.
+    // its closing 0xFF; below 0 when that byte does not fit (a table whose
+    // records fill the range still saves, but takes no jump more).
     int free_slots(int table) const;
     // Bytes the records of a table take.
     std::size_t used_bytes(int table) const;

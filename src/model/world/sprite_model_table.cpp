@@ -1,5 +1,7 @@
 #include "world/sprite_model_table.h"
 
+#include <algorithm>
+
 #include "core/rom.h"
 #include "records/packed_records.h"
 
@@ -79,6 +81,25 @@ bool sprite_model_table_t::save(std::uint16_t records_end) {
     if (written) pointers = moved;
     return written;
 }
+
+std::size_t sprite_model_table_t::records_end_in_image() const {
+    const hero_table_t records(*image);
+    std::size_t end = 0;
+    for (const auto& [g, hero] : records) {
+        const std::size_t p = image->split_word(hero_table_t::pointer_low + g, hero_table_t::pointer_high + g);
+        end = std::max(end, p + hero.record_length());
+    }
+    return end;
+}
+
+bool sprite_model_table_t::fits_in_place() const {
+    // Every entry the save writes lies at or behind model 0's pointer (those
+    // below it are not written), so the block's start is the one to hold
+    // behind the records.
+    return fits(0) && first_pointer() >= records_end_in_image();
+}
+
+bool sprite_model_table_t::save_in_place() { return fits_in_place() && save(0); }
 
 bool sprite_model_table_t::fits_behind(const hero_table_t& heroes) const {
     return heroes.fits() && fits(static_cast<std::uint16_t>(heroes.packed_end()));

@@ -63,13 +63,29 @@ public:
     bool fits(std::uint16_t records_end) const;
     // Writes the models behind general records that now end at `records_end`
     // (a pointer from the records' base, as the general table's save returns
-    // it; 0 when the records were not saved). When the records reach past
-    // model 0, every model whose pointer is not below model 0's moves up by
-    // the difference; models below stay where they are and are not written.
+    // it). `save(0)` checks the block against no records at all: a table
+    // saved without the general records goes through `save_in_place`, which
+    // knows where they end. When the records reach past model 0, every model
+    // whose pointer is not below model 0's moves up by the difference;
+    // models below stay where they are and are not written.
     // `block` is written last, from model 0's (moved) place, and `pointers`
     // follow the move. Returns false and writes nothing when the move would
     // leave the bank.
     bool save(std::uint16_t records_end);
+
+    // The models written where they are, the general records left as they
+    // lie in the image (what the NPC model editor saves). The general table
+    // is not saved here, so nothing moves: the block, and every entry it
+    // writes, must lie behind `records_end_in_image()`, or the save writes
+    // nothing and returns false.
+    bool fits_in_place() const;
+    bool save_in_place();
+    // Where the general records end in the image as it stands: the pointer
+    // just behind the record that reaches furthest. Records that a general
+    // table holds changed but has not saved do not count; their old bytes
+    // are what the models must not overwrite. Generals that share a record
+    // count it once.
+    std::size_t records_end_in_image() const;
 
     // The general records and these models behind them, as one: `heroes`
     // saved, then the models moved behind the records' new end. Either both
