@@ -125,11 +125,40 @@ TEST_F(NpcDlgTest, AddingToAnEmptyMapGivesNumberZeroAndApplies) {
     // A fresh NPC is a villager of model 00, kind 0, at 00 00 00 00.
     EXPECT_EQ(bytes_t(image().begin() + record_of(2), image().begin() + record_of(2) + 8),
               (bytes_t{0x80, 0, 0, 0, 0, 0, 0, 0xFF}));
-    // The closing bytes of the empty maps behind it now lie over the spare
-    // area's pair of 0xFF: read again, all 88 bytes are free, and the label
-    // said so before the apply.
-    EXPECT_EQ(shown, "可扩展NPC个数: 9");
+    // The closing bytes of the empty maps behind it now reach 7 bytes into
+    // the spare area, still in front of its pair of 0xFF: read again, 68
+    // bytes are free, and the label said so before the apply.
+    EXPECT_EQ(shown, "可扩展NPC个数: 7");
     EXPECT_EQ(fresh_free_text(), shown);
+}
+
+// Maps 4-191 are empty and the spare area holds 0xFF, so NPCs added on map 2
+// push the empty lists' closing bytes into it. The count falls with the room
+// really left, the add it no longer allows is refused before the editor
+// opens, and the apply takes every NPC the count let in.
+TEST_F(NpcDlgTest, FreeCountFallsWhileEmptyListsGrowIntoTheSpareArea) {
+    open(20, [](zt::image_builder& b) { b.fill(zt::npc_spare, 88, 0xFF); });
+    ui.expect_message(QString::fromUtf8(res::npc_no_free_slot));
+    QStringList shown;
+    run([&](framework::dialog& d) {
+        choose_map(d, 2);
+        shown << free_text(d);
+        while (shown.back() != "可扩展NPC个数: 0" && shown.size() <= 20) {
+            ui.on_dialog(NPCInfoDlg::template_number, [](framework::dialog& e) { e.click(IDOK); });
+            d.click(NPCDlg::IDC_ADD);
+            shown << free_text(d);
+        }
+        d.click(NPCDlg::IDC_ADD);
+        EXPECT_EQ(list(d)->row_count(), 12);
+        d.click(NPCDlg::IDC_APPLY);
+        EXPECT_TRUE(d.ended());
+    });
+    // 88 bytes less 7 for each NPC, in slots of 9.
+    QStringList expected;
+    for (int n : {9, 9, 8, 7, 6, 5, 5, 4, 3, 2, 2, 1, 0}) expected << QStringLiteral("可扩展NPC个数: %1").arg(n);
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(fresh_free_text(), expected.back());
+    EXPECT_EQ(ui.dialogs_run().size(), 1u + 12u);
 }
 
 TEST_F(NpcDlgTest, AddingWithoutAFreeSlotIsRefusedBeforeTheEditor) {

@@ -116,8 +116,8 @@ TEST(NpcTable, SpecialMapSharingTheNextPointerGetsItsOwnListAtTheSave) {
     const std::size_t old15 = zt::npc_list_base + p15;
     EXPECT_EQ(rom.read(old15 + 1, 15), bytes_t(f.b.bytes().begin() + old15, f.b.bytes().begin() + old15 + 15));
     EXPECT_EQ(rom.byte(zt::npc_spare), 0xFF);  // map 191's closing byte moved into the spare area
-    // Read again, the closing bytes of empty lists pushed into the spare
-    // area still count as free: its pair of 0xFF stays where it was.
+    // Read again, the spare bytes up to its pair of 0xFF are in use, the
+    // closing byte pushed in front of the pair among them.
     EXPECT_EQ(npc_table_t(rom).free_bytes(), 88 - 20);
 }
 
@@ -229,10 +229,11 @@ TEST(NpcTable, FreeSpaceCountsBytes) {
 
 }
 
-// The count after an edit is the one the saved image reads as: an added
-// record that overwrites the pair of 0xFF moves it, and bytes a removed
-// record leaves behind in the spare area still count as used. Unchanged, it
-// is the count as read, which holds back the byte the special map will take.
+// The count after an edit is the one the saved image reads as: the lists'
+// closing byte in the spare area and an added record that overwrites the
+// pair of 0xFF are in use, and bytes a removed record leaves behind in the
+// spare area still count as used. Unchanged, it is the count as read, which
+// holds back the byte the special map will take.
 TEST(NpcTable, FreeSpaceIsWhatTheSavedImageReadsAs) {
     struct row {
         const char* what;
@@ -241,13 +242,13 @@ TEST(NpcTable, FreeSpaceIsWhatTheSavedImageReadsAs) {
         int read_again = bytes;
     };
     const std::vector<row> cases{
-        {"unchanged", [](npc_table_t&) {}, 88 - 1, 88},
-        {"one record added", [](npc_table_t& t) { t.insert(191, nes::npc_t{}); }, 88 - 7},
+        {"unchanged", [](npc_table_t&) {}, 88 - 1},
+        {"one record added", [](npc_table_t& t) { t.insert(191, nes::npc_t{}); }, 88 - 1 - 7},
         {"two added, one removed", [](npc_table_t& t) {
              t.insert(191, nes::npc_t{});
              t.insert(191, nes::npc_t{});
              t.erase(191, 1);
-         }, 88 - 7},
+         }, 88 - 1 - 7},
         {"one added and saved, then removed", [](npc_table_t& t) {
              t.insert(191, nes::npc_t{});
              t.save();
@@ -257,8 +258,8 @@ TEST(NpcTable, FreeSpaceIsWhatTheSavedImageReadsAs) {
              nes::npc_t with;
              with.event = 0x0102;
              t.insert(191, with);
-         }, 88 - 9},
-        {"one added on the special map", [](npc_table_t& t) { t.insert(0x0E, nes::npc_t{}); }, 88 - 7},
+         }, 88 - 1 - 9},
+        {"one added on the special map", [](npc_table_t& t) { t.insert(0x0E, nes::npc_t{}); }, 88 - 1 - 7},
     };
     for (const row& c : cases) {
         SCOPED_TRACE(c.what);
@@ -280,6 +281,73 @@ TEST(NpcTable, FreeSpaceIsWhatTheSavedImageReadsAs) {
         ASSERT_EQ(table.save(), result::saved);
         EXPECT_EQ(table.free_bytes(), c.read_again);
         EXPECT_EQ(npc_table_t(rom).free_bytes(), c.read_again);
+    }
+}
+
+// The last maps' lists are empty, so growth pushes their closing bytes, a
+// run of 0xFF, into the spare area. NPCs are added on map 0 one at a time,
+// as long as the count allows. After each add the count shown is what the
+// saved image reads as, and as many records of the longest kind as it
+// promises still fit; the count runs out with the real room, not later.
+TEST(NpcTable, FreeCountKeepsItsPromiseWhileEmptyListsGrowIntoTheSpareArea) {
+    struct row {
+        const char* what;
+        int lists_end;  // where the planted lists end, from the spare area's start
+        std::uint8_t spare_fill;
+        bool special;   // two special maps stored with the next map's list
+        int as_read;    // free bytes before any change
+        int adds;       // adds the count allows
+    };
+    const std::vector<row> cases{
+        {"ending in front of a spare area of 0xFF", -10, 0xFF, false, 88, 13},
+        // Once the lists cover the pair of 0xFF, the zeros behind them read
+        // as used: nothing more is offered although the save would take more.
+        {"ending at a spare area of zeros with a pair at 20", 0, 0x00, false, 88 - 20, 3},
+        {"reaching 30 bytes into a spare area of 0xFF", 30, 0xFF, false, 88 - 30, 8},
+        {"with special maps, ending one byte in front", -1, 0xFF, true, 88 - 2, 12},
+    };
+    for (const row& c : cases) {
+        SCOPED_TRACE(c.what);
+        zt::npc_plan plan;
+        plan.lists[0] = {zt::npc_bytes(true, 0, 1, 2, 3, 4, 0, 5, 6, 0x12)};
+        plan.lists_end = static_cast<std::size_t>(static_cast<int>(zt::npc_spare) + c.lists_end);
+        plan.spare_fill = c.spare_fill;
+        if (c.special) {
+            plan.share_with[0x0E] = 0x0F;
+            plan.share_with[0x32] = 0x33;
+        }
+        Fixture f(plan);
+        nes::npc_t longest;
+        longest.event = 0x0101;
+        for (int adds = 0;; ++adds) {
+            SCOPED_TRACE(adds);
+            auto rom = f.b.rom();
+            npc_table_t table(rom);
+            for (int k = 0; k < adds; ++k) table.insert(0, nes::npc_t{});
+            const int shown = table.free_bytes();
+            const int slots = table.free_slots();
+            if (adds == 0) {
+                EXPECT_EQ(shown, c.as_read);
+            }
+            const result r = table.save();
+            EXPECT_EQ(r, result::saved);
+            if (r != result::saved) break;
+            // Unchanged, special maps still get their own byte at the save,
+            // and the count moves to what the image then reads as.
+            if (adds > 0 || !c.special) {
+                EXPECT_EQ(table.free_bytes(), shown);
+                EXPECT_EQ(npc_table_t(rom).free_bytes(), shown);
+            }
+            if (adds == 0 && !c.special) {
+                EXPECT_EQ(rom.data, f.b.bytes());
+            }
+            for (int k = 0; k < slots; ++k) table.insert(0, longest);
+            EXPECT_EQ(table.check_save(), result::saved);
+            if (slots == 0 || adds == 20) {
+                EXPECT_EQ(adds, c.adds);
+                break;
+            }
+        }
     }
 }
 

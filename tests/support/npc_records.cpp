@@ -1,5 +1,7 @@
 #include "support/npc_records.h"
 
+#include <algorithm>
+
 namespace zt {
 
 npc_record npc_bytes(bool villager, std::uint8_t group, std::uint8_t block_x, std::uint8_t cell_x,
@@ -34,8 +36,10 @@ planted_npcs plant_npc_lists(image_builder& image, const npc_plan& plan) {
     for (const auto& [m, other] : plan.share_with) out.pointers[m] = out.pointers[other];
     image.split_pointers(npc_pointer_low, npc_pointer_high,
                          std::vector<std::uint16_t>(out.pointers.begin(), out.pointers.end()));
-    image.fill(npc_spare, 88, 0);
-    if (plan.spare_pair + 1 < 88) image.poke(npc_spare + plan.spare_pair, {0xFF, 0xFF});
+    const std::size_t behind = std::max(npc_spare, plan.lists_end);
+    if (behind < npc_spare + 88) image.fill(behind, npc_spare + 88 - behind, plan.spare_fill);
+    if (plan.spare_pair + 1 < 88 && npc_spare + plan.spare_pair >= behind)
+        image.poke(npc_spare + plan.spare_pair, {0xFF, 0xFF});
     return out;
 }
 

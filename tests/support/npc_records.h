@@ -24,12 +24,14 @@ npc_record npc_bytes(bool villager, std::uint8_t group, std::uint8_t block_x, st
 // What to plant: the lists of maps 0-191 back to back in map order, each
 // closed by 0xFF, the last one ending just before `lists_end`. A map of
 // `share_with` stores no list and takes the pointer of the map it names.
-// The spare area holds zeros with FF FF at `spare_pair` (none past 86).
+// The spare area behind the lists holds `spare_fill` with FF FF at
+// `spare_pair` (none past 86, nor where the lists lie).
 struct npc_plan {
     std::map<int, std::vector<npc_record>> lists;
     std::map<int, int> share_with;
     std::size_t lists_end = npc_spare;
     std::size_t spare_pair = 20;
+    std::uint8_t spare_fill = 0;
 };
 
 struct planted_npcs {

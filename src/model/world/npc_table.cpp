@@ -42,6 +42,7 @@ npc_table_t::npc_table_t(rom_t& rom) : image(&rom) {
 
     // Maps whose stored pointers are equal keep one list, read once.
     std::map<std::uint16_t, std::uint8_t> owners;
+    std::size_t lists_end_as_read = 0;
     for (std::size_t i = 0; i < map_count; ++i) {
         const auto map = static_cast<std::uint8_t>(i);
         owner_[i] = map;
@@ -51,24 +52,25 @@ npc_table_t::npc_table_t(rom_t& rom) : image(&rom) {
             owner_[i] = found->second;
             continue;
         }
-        read_list(map, list_base + stored[i]);
+        lists_end_as_read = std::max(lists_end_as_read, read_list(map, list_base + stored[i]));
     }
 
     // Until the lists change, the count is the one this read gives: the
-    // spare bytes before their first pair of 0xFF, less the closing byte
-    // each special map above will take.
+    // spare bytes not in use, less the closing byte each special map above
+    // will take.
     as_read_ = placed_lists();
     read_free_bytes_ = static_cast<int>(spare_bytes) - static_cast<int>(std::count(lone.begin(), lone.end(), true)) -
-                       static_cast<int>(spare_used(rom.read(spare_begin, spare_bytes)));
+                       static_cast<int>(spare_used(rom.read(spare_begin, spare_bytes), lists_end_as_read));
 }
 
-std::size_t npc_table_t::spare_used(const std::vector<std::uint8_t>& spare) {
-    for (std::size_t k = 0; k + 1 < spare.size(); ++k)
+std::size_t npc_table_t::spare_used(const std::vector<std::uint8_t>& spare, std::size_t lists_end) {
+    const std::size_t reached = lists_end > spare_begin ? std::min(lists_end - spare_begin, spare.size()) : 0;
+    for (std::size_t k = reached; k + 1 < spare.size(); ++k)
         if (spare[k] == 0xFF && spare[k + 1] == 0xFF) return k;
     return spare.size();
 }
 
-void npc_table_t::read_list(std::uint8_t map, std::size_t offset) {
+std::size_t npc_table_t::read_list(std::uint8_t map, std::size_t offset) {
     list_t& list = lists_[map];
     int number = 0;
     while (image->byte(offset) != 0xFF) {
@@ -77,6 +79,7 @@ void npc_table_t::read_list(std::uint8_t map, std::size_t offset) {
         list.emplace(number++, npc_t::decode(image->span(offset, length)));
         offset += length;
     }
+    return offset + 1;
 }
 
 npc_t* npc_table_t::get(std::uint8_t map, int number) {
@@ -142,12 +145,18 @@ std::vector<npc_table_t::placed_list_t> npc_table_t::placed_lists() const {
 
 int npc_table_t::free_bytes() const {
     const std::vector<placed_list_t> placed = placed_lists();
-    if (placed == as_read_) return read_free_bytes_;
+    return placed == as_read_ ? read_free_bytes_ : free_bytes_once_written(placed);
+}
+
+int npc_table_t::free_bytes_once_written(const std::vector<placed_list_t>& placed) const {
     std::vector<std::uint8_t> spare = image->read(spare_begin, spare_bytes);
-    for (const placed_list_t& l : placed)
+    std::size_t end = 0;
+    for (const placed_list_t& l : placed) {
         for (std::size_t k = 0; k < l.bytes.size(); ++k)
             if (l.at + k >= spare_begin && l.at + k < spare_end) spare[l.at + k - spare_begin] = l.bytes[k];
-    return static_cast<int>(spare_bytes - spare_used(spare));
+        end = std::max(end, l.at + l.bytes.size());
+    }
+    return static_cast<int>(spare_bytes - spare_used(spare, end));
 }
 
 npc_table_t::save_result npc_table_t::check_save() const {
@@ -183,7 +192,7 @@ npc_table_t::save_result npc_table_t::save() {
     if (!written) return save_result::does_not_fit;
     // The image now reads as the lists stand.
     as_read_ = placed_lists();
-    read_free_bytes_ = static_cast<int>(spare_bytes - spare_used(image->read(spare_begin, spare_bytes)));
+    read_free_bytes_ = free_bytes_once_written(as_read_);
     return save_result::saved;
 }
 

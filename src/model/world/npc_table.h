@@ -76,9 +76,8 @@ public:
 
     // The free room: as read while the lists are as they were read, and
     // after any change as the image would read once saved as the table
-    // stands (the spare bytes before the first pair of 0xFF there). Counting
-    // from the bytes the save leaves, rather than adding up records, keeps
-    // the count the same when the image is read again.
+    // stands. Counting from the bytes the save leaves, rather than adding up
+    // records, keeps the count the same when the image is read again.
     int free_bytes() const;
     // How many more records of the longest kind fit, by that count.
     int free_slots() const {
@@ -104,11 +103,18 @@ private:
         std::vector<std::uint8_t> bytes;
         bool operator==(const placed_list_t&) const = default;
     };
-    // The spare bytes in use: those before the first pair of 0xFF.
-    static std::size_t spare_used(const std::vector<std::uint8_t>& spare);
+    // The spare bytes in use, given the spare area and the file offset where
+    // the lists end: all the lists reach over, and behind them the bytes
+    // before the first pair of 0xFF. The closing bytes of empty lists that
+    // grew into the spare area read as such a pair too; looking for it only
+    // behind the lists keeps those from counting as free.
+    static std::size_t spare_used(const std::vector<std::uint8_t>& spare, std::size_t lists_end);
     std::vector<placed_list_t> placed_lists() const;
+    // The free bytes the image reads as once these lists are written.
+    int free_bytes_once_written(const std::vector<placed_list_t>& placed) const;
     void shift_behind(std::uint8_t map, int delta);
-    void read_list(std::uint8_t map, std::size_t offset);
+    // Reads the list at `offset` and gives the offset just past its closing byte.
+    std::size_t read_list(std::uint8_t map, std::size_t offset);
 
     // Lists are held by their owner, the lowest map id that reads them.
     std::array<list_t, map_count> lists_{};
