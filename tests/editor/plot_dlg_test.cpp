@@ -184,6 +184,23 @@ TEST_F(PlotListTest, ANameThatNoLongerFitsIsRefusedInTheDialog) {
     EXPECT_NE(was.level, 9);
 }
 
+TEST_F(PlotListTest, NamesOutsideTheirRegionAreRefusedWithTheirOwnMessage) {
+    zt::scripted_services ui;
+    open({}, zt::move_plot_name0_in_front);
+    const nes::plot_t was = record(2);
+    ui.on_dialog(PlotDlg::template_number, [&](framework::dialog& d) {
+        zt::pick(d.item<framework::code_combo>(1009), 9);
+        ui.expect_message(QString::fromUtf8(res::plot_records_do_not_fit));
+        d.click(IDOK);
+        EXPECT_FALSE(d.ended());
+        d.EndDialog(IDCANCEL);
+    });
+    double_click(2);
+    EXPECT_EQ(ui.message_texts(), QStringList{"计策数据超出可用空间，不能保存"});
+    EXPECT_EQ(record(2).level, was.level);
+    EXPECT_EQ(rom().data, bytes);
+}
+
 TEST_F(PlotListTest, ANameSetWithoutKeyPressesIsApplied) {
     zt::scripted_services ui;
     open();

@@ -38,7 +38,7 @@ void CZorvanDlg::OnNMDblclkGoodsList(int key) {
     nes::goods_table_t& table = *document_->goods;
     const auto id = static_cast<std::uint8_t>(key);
     CPropsInfoDlg dlg(*document_->rom, table[id], *document_->text_codec, *document_->talk_font,
-                      [&table, id](const nes::game_text_t& name) { return table.fits_with(id, name); }, this);
+                      [&table, id](const nes::game_text_t& name) { return table.room_for(id, name); }, this);
     if (dlg.DoModal() != IDOK) return;
     // The dialog refused every name that would not fit, so the save writes.
     table.save();

@@ -81,7 +81,7 @@ void CZorvanDlg::OnNMDblclkPlotList(int key) {
     nes::rom_t& image = *document_->rom;
     nes::glyph_font_t& font = *document_->talk_font;
     const auto n = static_cast<std::uint8_t>(key);
-    auto names_fit = [&table, n](const nes::game_text_t& name) { return table.name_fits(n, name); };
+    auto names_fit = [&table, n](const nes::game_text_t& name) { return table.room_for(n, name); };
     // Formations have an editor of their own; every other row, a type-4
     // record outside 21-30 included, opens the stratagem editor.
     const int result = record.is_formation() ? open_formation(*document_, this, image, font, record, names_fit)
