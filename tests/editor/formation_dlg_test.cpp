@@ -209,4 +209,24 @@ TEST_F(FormationDlgTest, NamesThatDoNotFitAreRefusedBeforeAnyFormationByte) {
     }
 }
 
+TEST_F(FormationDlgTest, ASaveRefusedAfterTheDialogLeavesTheAttackCountsUnwritten) {
+    open({}, awkward, true);
+    const nes::plot_t was = record(21);
+    ui.expect_message(QString::fromUtf8(res::plot_records_do_not_fit));
+    bytes_t expected;
+    run(21, [&](dialog& d) {
+        type(d, FormationDlg::IDC_PHYSICAL, "9");
+        type(d, FormationDlg::IDC_SP, "7");
+        d.click(IDOK);
+        ASSERT_TRUE(d.ended());
+        // Between the dialog's check and the save, stratagem 0's name comes
+        // to lie in front of the region.
+        w->document().rom->set_byte(zt::plot_pointer_high, 0x85);
+        expected = rom().data;
+    });
+    EXPECT_EQ(rom().byte(0x806E0), 3) << "the physical count stays";
+    EXPECT_TRUE(rom().data == expected);
+    EXPECT_EQ(record(21).our_sp, was.our_sp);
+}
+
 } // namespace

@@ -281,6 +281,30 @@ TEST_F(props_info_fixture, RecordsOutsideTheirRegionAreRefusedWithTheirOwnMessag
     EXPECT_EQ(ui.messages().size(), 2u);
 }
 
+TEST_F(props_info_fixture, ASaveRefusedAfterTheDialogSaysSoAndKeepsTheItemAndItsRow) {
+    open();
+    const nes::goods_t was = goods(60);
+    const QString shown_price = window->list(1)->cell(60, 4);
+    bytes_t expected;
+    ui.expect_message("道具数据超出可用空间，不能保存");
+    edit(60, [&](CPropsInfoDlg& d) {
+        set(d, 1003, "关羽");
+        set(d, 1005, "9");
+        d.click(IDOK);
+        ASSERT_TRUE(d.ended());
+        // Between the dialog's check and the save, item 0's record comes to
+        // lie in front of the region (0x68020).
+        image().set_byte(zt::goods_pointer_high, 0x80);
+        expected = image().data;
+    });
+    EXPECT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(image().data, expected) << "the refused save wrote nothing";
+    EXPECT_EQ(goods(60).price, was.price);
+    EXPECT_EQ(goods(60).name, was.name);
+    EXPECT_EQ(window->list(1)->cell(60, 4), shown_price);
+    EXPECT_EQ(window->list(1)->cell(60, 1), "刘");
+}
+
 TEST_F(props_info_fixture, TypingPreviewsTheNameWithoutGivingCodes) {
     open();
     const nes::glyph_font_t& font = *window->document().talk_font;
