@@ -5,6 +5,7 @@
 
 #include "framework/code_combo.h"
 #include "framework/up_down.h"
+#include "res/strings.h"
 #include "records/formation_dlg.h"
 #include "records/formation_table.h"
 #include "test_input.h"
@@ -166,6 +167,66 @@ TEST_F(FormationDlgTest, StepsAndTheAttackCountsOfAPlainImage) {
     EXPECT_EQ(rom().byte(formation_table_t::attack_low_at + 1), 229);  // 0.9 * 255, whole part
     EXPECT_EQ(rom().byte(0x806E0), 3);
     EXPECT_EQ(rom().byte(0x806C0), 4);
+}
+
+TEST_F(FormationDlgTest, NamesThatDoNotFitAreRefusedBeforeAnyFormationByte) {
+    const auto name0_in_front = [](zt::image_builder& b) {
+        awkward(b);
+        zt::move_plot_name0_in_front(b);
+    };
+    // Stratagem 10's long name leaves two bytes free before the chest pointers.
+    const auto two_bytes_free = [](zt::plot_table_plan& plan) {
+        plan.names[10] = bytes_t(1 + 168, 0x10);
+        plan.names[10][0] = 0xB0;
+    };
+    const struct {
+        const char* what;
+        std::function<void(zt::plot_table_plan&)> plan;
+        std::function<void(zt::image_builder&)> tweak;
+        const char* name;  // typed into the name box, if anything
+        const char* message;
+    } cases[] = {
+        {"stratagem 0's name in front of the region", {}, name0_in_front, nullptr, res::plot_records_do_not_fit},
+        {"a name three bytes longer", two_bytes_free, awkward, "张飞辽关", res::plot_names_do_not_fit},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        open(c.plan, c.tweak);
+        const nes::plot_t was = record(21);
+        ui.expect_message(QString::fromUtf8(c.message));
+        run(21, [&c](dialog& d) {
+            d.item<QSlider>(1059)->setValue(99);
+            type(d, 1004, "5");
+            type(d, FormationDlg::IDC_SP, "7");
+            if (c.name) type(d, FormationDlg::IDC_NAME, c.name);
+            d.click(IDOK);
+            EXPECT_FALSE(d.ended());
+            d.EndDialog(IDCANCEL);
+        });
+        EXPECT_TRUE(rom().data == bytes);
+        EXPECT_EQ(record(21).our_sp, was.our_sp);
+        EXPECT_EQ(record(21).name, was.name);
+    }
+}
+
+TEST_F(FormationDlgTest, ASaveRefusedAfterTheDialogLeavesTheAttackCountsUnwritten) {
+    open({}, awkward, true);
+    const nes::plot_t was = record(21);
+    ui.expect_message(QString::fromUtf8(res::plot_records_do_not_fit));
+    bytes_t expected;
+    run(21, [&](dialog& d) {
+        type(d, FormationDlg::IDC_PHYSICAL, "9");
+        type(d, FormationDlg::IDC_SP, "7");
+        d.click(IDOK);
+        ASSERT_TRUE(d.ended());
+        // Between the dialog's check and the save, stratagem 0's name comes
+        // to lie in front of the region.
+        w->document().rom->set_byte(zt::plot_pointer_high, 0x85);
+        expected = rom().data;
+    });
+    EXPECT_EQ(rom().byte(0x806E0), 3) << "the physical count stays";
+    EXPECT_TRUE(rom().data == expected);
+    EXPECT_EQ(record(21).our_sp, was.our_sp);
 }
 
 } // namespace

@@ -184,6 +184,48 @@ TEST_F(PlotListTest, ANameThatNoLongerFitsIsRefusedInTheDialog) {
     EXPECT_NE(was.level, 9);
 }
 
+TEST_F(PlotListTest, NamesOutsideTheirRegionAreRefusedWithTheirOwnMessage) {
+    zt::scripted_services ui;
+    open({}, zt::move_plot_name0_in_front);
+    const nes::plot_t was = record(2);
+    ui.on_dialog(PlotDlg::template_number, [&](framework::dialog& d) {
+        zt::pick(d.item<framework::code_combo>(1009), 9);
+        ui.expect_message(QString::fromUtf8(res::plot_records_do_not_fit));
+        d.click(IDOK);
+        EXPECT_FALSE(d.ended());
+        d.EndDialog(IDCANCEL);
+    });
+    double_click(2);
+    EXPECT_EQ(ui.message_texts(), QStringList{"计策数据超出可用空间，不能保存"});
+    EXPECT_EQ(record(2).level, was.level);
+    EXPECT_EQ(rom().data, bytes);
+}
+
+TEST_F(PlotListTest, ASaveRefusedAfterTheDialogSaysSoAndKeepsTheRecordAndItsRow) {
+    zt::scripted_services ui;
+    open();
+    const nes::plot_t was = record(2);
+    bytes_t expected;
+    ui.expect_message(QString::fromUtf8(res::plot_records_do_not_fit));
+    ui.on_dialog(PlotDlg::template_number, [&](framework::dialog& d) {
+        zt::type_text(d.item<QLineEdit>(1003), QStringLiteral("关羽"));
+        zt::pick(d.item<framework::code_combo>(1009), 9);
+        d.click(IDOK);
+        ASSERT_TRUE(d.ended());
+        // Between the dialog's check and the save, stratagem 0's name comes
+        // to lie in front of the region (0x685C0).
+        w->document().rom->set_byte(zt::plot_pointer_high, 0x85);
+        expected = rom().data;
+    });
+    double_click(2);
+    EXPECT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(rom().data, expected) << "the refused save wrote nothing";
+    EXPECT_EQ(record(2).name, was.name);
+    EXPECT_EQ(record(2).level, was.level);
+    EXPECT_EQ(list()->cell(2, 1), "曹操");
+    EXPECT_EQ(list()->cell(2, 3), QString::number(was.level));
+}
+
 TEST_F(PlotListTest, ANameSetWithoutKeyPressesIsApplied) {
     zt::scripted_services ui;
     open();

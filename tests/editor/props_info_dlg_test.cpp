@@ -78,9 +78,12 @@ struct props_info_fixture : ::testing::Test {
     }
 
     // Opens the image in a main window and shows the items tab.
-    void open(bool vexal = false, const zt::goods_table_plan& plan = sample_plan()) {
+    void open(bool vexal = false, const zt::goods_table_plan& plan = sample_plan(),
+              const std::function<void(zt::image_builder&)>& tweak = {}) {
         const auto path = dir / (vexal ? "ext.nes" : "game.nes");
-        build(vexal, plan).write(path);
+        zt::image_builder b = build(vexal, plan);
+        if (tweak) tweak(b);
+        b.write(path);
         window = std::make_unique<CZorvanDlg>(nullptr, dir / "config");
         window->init_for_test();
         if (vexal) ui.answer_yes_no(IDYES, "是否为Vexal系列");
@@ -254,6 +257,52 @@ TEST_F(props_info_fixture, ANameThatNoLongerFitsIsRefusedWithAMessage) {
     EXPECT_EQ(image().byte(zt::goods_records_end - 1), 0xFF);
     EXPECT_EQ(image().byte(zt::goods_records_end), 0xA5);
     EXPECT_NE(image().data, before);
+}
+
+TEST_F(props_info_fixture, RecordsOutsideTheirRegionAreRefusedWithTheirOwnMessage) {
+    open(false, sample_plan(), zt::move_goods_record0_in_front);
+    const bytes_t before = image().data;
+    const nes::goods_t was = goods(5);
+    // A price change alone, and one with a shorter name.
+    for (const char* name : {"", "张"}) {
+        SCOPED_TRACE(name);
+        ui.expect_message("道具数据超出可用空间，不能保存");
+        edit(5, [name](CPropsInfoDlg& d) {
+            set(d, 1005, "9");
+            if (*name) set(d, 1003, name);
+            d.click(IDOK);
+            EXPECT_FALSE(d.ended());
+            d.EndDialog(IDCANCEL);
+        });
+        EXPECT_EQ(goods(5).price, was.price);
+        EXPECT_EQ(goods(5).name, was.name);
+        EXPECT_EQ(image().data, before);
+    }
+    EXPECT_EQ(ui.messages().size(), 2u);
+}
+
+TEST_F(props_info_fixture, ASaveRefusedAfterTheDialogSaysSoAndKeepsTheItemAndItsRow) {
+    open();
+    const nes::goods_t was = goods(60);
+    const QString shown_price = window->list(1)->cell(60, 4);
+    bytes_t expected;
+    ui.expect_message("道具数据超出可用空间，不能保存");
+    edit(60, [&](CPropsInfoDlg& d) {
+        set(d, 1003, "关羽");
+        set(d, 1005, "9");
+        d.click(IDOK);
+        ASSERT_TRUE(d.ended());
+        // Between the dialog's check and the save, item 0's record comes to
+        // lie in front of the region (0x68020).
+        image().set_byte(zt::goods_pointer_high, 0x80);
+        expected = image().data;
+    });
+    EXPECT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(image().data, expected) << "the refused save wrote nothing";
+    EXPECT_EQ(goods(60).price, was.price);
+    EXPECT_EQ(goods(60).name, was.name);
+    EXPECT_EQ(window->list(1)->cell(60, 4), shown_price);
+    EXPECT_EQ(window->list(1)->cell(60, 1), "刘");
 }
 
 TEST_F(props_info_fixture, TypingPreviewsTheNameWithoutGivingCodes) {

@@ -212,6 +212,52 @@ TEST(GoodsTable, EdgeCasesOfTheRecords) {
     }
 }
 
+void item0_in_front(zt::image_builder& b, const zt::planted_goods_table&) { zt::move_goods_record0_in_front(b); }
+
+TEST(GoodsTable, RoomForARenameTellsTheNameFromTheRecords) {
+    using room = nes::name_room_t;
+    struct room_case {
+        const char* what;
+        std::function<void(zt::image_builder&, const zt::planted_goods_table&)> tweak;
+        std::function<void(nes::goods_table_t&)> edit;  // in memory, before asking
+        std::uint8_t id;
+        std::function<game_text_t(const nes::goods_table_t&)> name;
+        room expected;
+    };
+    const auto kept = [](std::uint8_t id) { return [id](const nes::goods_table_t& t) { return t[id].name; }; };
+    const auto one_more = [](const nes::goods_table_t& t) {
+        game_text_t longer = t[30].name;
+        longer.push_back(longer.back());
+        return longer;
+    };
+    const auto to_the_end = [](nes::goods_table_t& t) { grow(t, zt::goods_records_end - t.packed_end()); };
+    const auto past_the_end = [](nes::goods_table_t& t) { grow(t, zt::goods_records_end - t.packed_end() + 1); };
+    const room_case cases[] = {
+        {"a kept name", {}, {}, 5, kept(5), room::fits},
+        {"records that end on the region's last byte", {}, to_the_end, 30, kept(30), room::fits},
+        {"one byte past the region's end", {}, to_the_end, 30, one_more, room::name_too_long},
+        {"a record of 256 bytes", {}, {}, 20, [](const nes::goods_table_t&) { return repeat(252); },
+         room::name_too_long},
+        {"item 0 in front of the region, a kept name", item0_in_front, {}, 5, kept(5), room::records_outside},
+        {"item 0 in front of the region, an emptied name", item0_in_front, {}, 0,
+         [](const nes::goods_table_t&) { return game_text_t{}; }, room::records_outside},
+        {"records past the end, a longer name", {}, past_the_end, 30, one_more, room::records_outside},
+        {"records past the end, a name short enough to bring them back", {}, past_the_end, 10,
+         [](const nes::goods_table_t&) { return game_text_t{}; }, room::fits},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto rom = planted_rom(nullptr, c.tweak);
+        const bytes_t before = rom.data;
+        nes::goods_table_t table(rom);
+        if (c.edit) c.edit(table);
+        const game_text_t was = table[c.id].name;
+        EXPECT_EQ(table.room_for(c.id, c.name(table)), c.expected);
+        EXPECT_EQ(table[c.id].name, was) << "asking changes nothing";
+        EXPECT_EQ(rom.data, before);
+    }
+}
+
 TEST(GoodsTable, AnImageTooShortForTheTablesIsRefusedBeforeReading) {
     nes::rom_t rom = zt::image_builder(nes::goods_table_t::required_size - 1, 0).rom();
     const bytes_t before = rom.data;

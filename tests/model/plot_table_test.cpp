@@ -195,18 +195,36 @@ TEST(PlotTable, EdgeCases) {
     }
 }
 
-TEST(PlotTable, FitCheckForANewNameChangesNothing) {
-    auto image = zt::plain_image(0);
-    zt::plant_plot_table(image);
-    auto rom = image.rom();
-    nes::plot_table_t table(rom);
+TEST(PlotTable, RoomForARenameTellsTheNameFromTheNamesAndChangesNothing) {
+    using room = nes::name_room_t;
     const std::size_t free_bytes = zt::plot_names_end - (0x686C0 + 55 * 3);
-    nes::game_text_t longest(1 + free_bytes, {0xB1, 0x30});
-    EXPECT_TRUE(table.name_fits(9, longest));
-    longest.push_back({0xB1, 0x31});
-    EXPECT_FALSE(table.name_fits(9, longest));
-    EXPECT_TRUE(table.fits());  // the record itself was not touched
-    EXPECT_EQ(table[9].name, page_text(0xB1, {0x29}));
+    const nes::game_text_t longest(1 + free_bytes, {0xB1, 0x30});
+    nes::game_text_t too_long = longest;
+    too_long.push_back({0xB1, 0x31});
+    const nes::game_text_t kept = page_text(0xB1, {0x29});
+    const struct {
+        const char* what;
+        std::function<void(zt::image_builder&)> tweak;
+        nes::game_text_t name;
+        room expected;
+    } cases[] = {
+        {"the longest name that fits", {}, longest, room::fits},
+        {"one byte more", {}, too_long, room::name_too_long},
+        {"a name the game cannot read back", {}, nes::game_text_t(256, {0, 0x21}), room::name_too_long},
+        {"stratagem 0 in front of the region, a kept name", zt::move_plot_name0_in_front, kept, room::records_outside},
+        {"stratagem 0 in front of the region, a short name", zt::move_plot_name0_in_front, {}, room::records_outside},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto image = zt::plain_image(0);
+        zt::plant_plot_table(image);
+        if (c.tweak) c.tweak(image);
+        auto rom = image.rom();
+        nes::plot_table_t table(rom);
+        EXPECT_EQ(table.room_for(9, c.name), c.expected);
+        EXPECT_EQ(table[9].name, kept) << "the record itself is not touched";
+        EXPECT_EQ(rom.data, image.bytes());
+    }
     // The game takes 256 bytes of a name, its 0xFF included.
     EXPECT_TRUE(nes::plot_t::name_reads_back(nes::game_text_t(255, {0, 0x21})));
     EXPECT_FALSE(nes::plot_t::name_reads_back(nes::game_text_t(256, {0, 0x21})));

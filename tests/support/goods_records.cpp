@@ -46,4 +46,9 @@ std::map<int, std::vector<std::uint8_t>> sample_goods_names() {
     return names;
 }
 
+void move_goods_record0_in_front(image_builder& image) {
+    image.split_pointers(goods_pointer_low, goods_pointer_high, {0x8000});
+    image.poke(goods_record_base + 0x8000, {0x34, 0x12, 0xFF});
+}
+
 } // namespace zt

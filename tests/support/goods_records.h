@@ -43,6 +43,12 @@ struct planted_goods_table {
 // the pointer tables into `image`.
 planted_goods_table plant_goods_table(image_builder& image, const goods_table_plan& plan = {});
 
+// Leads item 0's pointer in front of the records region, to a record of its
+// own (price 0x1234, no name) at the bank's first bytes: packed from there
+// the records would run across their pointer tables, however the items are
+// named.
+void move_goods_record0_in_front(image_builder& image);
+
 // One talk-font character (page B0, codes 10-1A: 张 飞 辽 关 羽 刘 备 曹 操 赵 云) for
 // every item, with page bytes B1 and B2 and an empty name among them.
 std::map<int, std::vector<std::uint8_t>> sample_goods_names();

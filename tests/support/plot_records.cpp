@@ -46,4 +46,8 @@ std::vector<std::size_t> plant_plot_table(image_builder& image, const plot_table
     return at;
 }
 
+void move_plot_name0_in_front(image_builder& image) {
+    image.split_pointers(plot_pointer_low, plot_pointer_high, {0x85F0}).poke(0x68600, {0xB1, 0x20, 0xFF});
+}
+
 } // namespace zt

@@ -42,4 +42,9 @@ plot_attributes sample_plot_attributes(int n);
 // Returns the name offset of every stratagem.
 std::vector<std::size_t> plant_plot_table(image_builder& image, const plot_table_plan& plan = {});
 
+// Leads stratagem 0's pointer in front of the names region, to a name of its
+// own (B1 20) at 0x68600: packed from there the names would run across their
+// pointer tables, however the stratagems are named.
+void move_plot_name0_in_front(image_builder& image);
+
 } // namespace zt

@@ -1,10 +1,13 @@
 #include "core/name_tables.h"
 #include "framework/report_list.h"
+#include "framework/services.h"
 #include "mainwnd/list_text.h"
 #include "mainwnd/zorvan_dlg.h"
 #include "records/props_info_dlg.h"
+#include "res/strings.h"
 
 using mainwnd::game_text;
+using mainwnd::qs;
 
 std::vector<std::string> CZorvanDlg::goods_names() const {
     std::vector<std::string> names;
@@ -37,11 +40,17 @@ void CZorvanDlg::OnNMDblclkGoodsList(int key) {
     document_->ensure_goods();
     nes::goods_table_t& table = *document_->goods;
     const auto id = static_cast<std::uint8_t>(key);
+    const nes::goods_t before = table[id];
     CPropsInfoDlg dlg(*document_->rom, table[id], *document_->text_codec, *document_->talk_font,
-                      [&table, id](const nes::game_text_t& name) { return table.fits_with(id, name); }, this);
+                      [&table, id](const nes::game_text_t& name) { return table.room_for(id, name); }, this);
     if (dlg.DoModal() != IDOK) return;
-    // The dialog refused every name that would not fit, so the save writes.
-    table.save();
+    // The dialog refused whatever would not fit; should the save refuse all
+    // the same, the item goes back to what the image and its row still hold.
+    if (!table.save()) {
+        table[id] = before;
+        framework::ui().message(this, qs(res::goods_records_do_not_fit));
+        return;
+    }
     auto* list = lists_[1];
     const int row = list->row_of(key);
     if (row < 0) return;

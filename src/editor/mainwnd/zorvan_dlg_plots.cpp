@@ -6,14 +6,17 @@
 #include "core/rom.h"
 #include "document/document.h"
 #include "framework/report_list.h"
+#include "framework/services.h"
 #include "mainwnd/list_text.h"
 #include "records/attack_count_table.h"
 #include "records/formation_dlg.h"
 #include "records/formation_table.h"
 #include "records/plot_dlg.h"
 #include "records/plot_table.h"
+#include "res/strings.h"
 
 using mainwnd::game_text;
+using mainwnd::qs;
 
 namespace {
 
@@ -40,21 +43,32 @@ int open_plot(document_t& doc, QWidget* window, nes::glyph_font_t& font, nes::pl
     return result;
 }
 
-int open_formation(document_t& doc, QWidget* window, nes::rom_t& image, nes::glyph_font_t& font, nes::plot_t& record,
-                   const PlotDlg::name_fit_check& names_fit) {
-    const int f = nes::formation_table_t::formation_of(record.index).value();
-    // The attack counts exist on a Vexal edition only.
-    constexpr std::size_t physical_at = nes::attack_count_table_t::formation_physical;
-    constexpr std::size_t stratagem_at = nes::attack_count_table_t::formation_stratagem;
-    std::optional<FormationDlg::attack_counts_t> counts;
-    if (image.is_vexal()) counts.emplace(image.byte(physical_at + f), image.byte(stratagem_at + f));
-    FormationDlg dlg(image, counts ? &*counts : nullptr, *doc.text_codec, font, record.index, record, names_fit, window);
-    const int result = dlg.DoModal();
-    if (dlg.drew_glyphs()) nes::glyph_font_t::save(image, font, font.layout);
-    if (result == framework::IDOK && counts) {
+// A formation's two attack counts, which exist on a Vexal edition only.
+struct formation_counts {
+    static constexpr std::size_t physical_at = nes::attack_count_table_t::formation_physical;
+    static constexpr std::size_t stratagem_at = nes::attack_count_table_t::formation_stratagem;
+
+    formation_counts(nes::rom_t& rom, const nes::plot_t& record)
+        : image(rom), f(nes::formation_table_t::formation_of(record.index).value()) {
+        if (image.is_vexal()) counts.emplace(image.byte(physical_at + f), image.byte(stratagem_at + f));
+    }
+    void write() const {
+        if (!counts) return;
         image.set_byte(physical_at + f, counts->first);
         image.set_byte(stratagem_at + f, counts->second);
     }
+
+    nes::rom_t& image;
+    int f;
+    std::optional<FormationDlg::attack_counts_t> counts;
+};
+
+int open_formation(document_t& doc, QWidget* window, nes::rom_t& image, nes::glyph_font_t& font, nes::plot_t& record,
+                   formation_counts& counts, const PlotDlg::name_fit_check& names_fit) {
+    auto* edited = counts.counts ? &*counts.counts : nullptr;
+    FormationDlg dlg(image, edited, *doc.text_codec, font, record.index, record, names_fit, window);
+    const int result = dlg.DoModal();
+    if (dlg.drew_glyphs()) nes::glyph_font_t::save(image, font, font.layout);
     return result;
 }
 
@@ -81,13 +95,24 @@ void CZorvanDlg::OnNMDblclkPlotList(int key) {
     nes::rom_t& image = *document_->rom;
     nes::glyph_font_t& font = *document_->talk_font;
     const auto n = static_cast<std::uint8_t>(key);
-    auto names_fit = [&table, n](const nes::game_text_t& name) { return table.name_fits(n, name); };
+    auto names_fit = [&table, n](const nes::game_text_t& name) { return table.room_for(n, name); };
+    const nes::plot_t before = record;
     // Formations have an editor of their own; every other row, a type-4
     // record outside 21-30 included, opens the stratagem editor.
-    const int result = record.is_formation() ? open_formation(*document_, this, image, font, record, names_fit)
-                                             : open_plot(*document_, this, font, record, names_fit);
+    std::optional<formation_counts> counts;
+    if (record.is_formation()) counts.emplace(image, record);
+    const int result = counts ? open_formation(*document_, this, image, font, record, *counts, names_fit)
+                              : open_plot(*document_, this, font, record, names_fit);
     if (result != framework::IDOK) return;
-    table.save();
+    // The editors refused whatever would not fit; should the save refuse
+    // all the same, the record goes back to what the image and the rows
+    // still hold, and the attack counts stay unwritten.
+    if (!table.save()) {
+        record = before;
+        framework::ui().message(this, qs(res::plot_records_do_not_fit));
+        return;
+    }
+    if (counts) counts->write();
     // The save reads the attributes back; a byte shared with another
     // stratagem changes that one's row as well, so every row is rewritten.
     auto* list = lists_[plot_tab];

@@ -7,16 +7,14 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSlider>
+#include <optional>
 
-#include "core/ansi_text.h"
 #include "framework/code_combo.h"
 #include "framework/data_exchange.h"
-#include "framework/name_failure.h"
 #include "framework/number_text.h"
 #include "framework/up_down.h"
 #include "records/plot.h"
-#include "text/name_encoding.h"
-#include "text/text_codec.h"
+#include "records/plot_dlg.h"
 
 using nes::formation_table_t;
 
@@ -36,11 +34,9 @@ FormationDlg::FormationDlg(nes::rom_t& image, attack_counts_t* counts, nes::text
     : dialog(template_number, QStringLiteral("阵型信息"), parent),
       table_(image),
       counts_(counts),
-      codec_(codec),
-      talk_font_(talk_font),
       f_(formation_table_t::formation_of(number).value()),
       record_(record),
-      names_fit_(std::move(names_fit)) {
+      name_(codec, talk_font, std::move(names_fit), PlotDlg::room_messages) {
     auto* grid = new QGridLayout(this);
     const char* headers[] = {"初始位置", "攻击位置", "附加速度", "攻击倍率", "防御率"};
     for (int c = 0; c < 5; ++c) grid->addWidget(new QLabel(QString::fromUtf8(headers[c])), 0, c + 1);
@@ -124,9 +120,7 @@ bool FormationDlg::OnInitDialog() {
         item<framework::up_down>(speed_spins[j])->set_pos(static_cast<std::uint8_t>(speeds_[j]));
     }
     filling_ = false;
-    auto* name = item<QLineEdit>(IDC_NAME);
-    shown_name_ = QString::fromStdString(nes::utf8_to_ansi(codec_.decode(record_.name)));
-    name->setText(shown_name_);
+    name_.fill(item<QLineEdit>(IDC_NAME), record_.name);
     for (int id : {IDC_PHYSICAL, IDC_PHYSICAL_SPIN, IDC_STRATAGEM, IDC_STRATAGEM_SPIN}) enable(id, counts_ != nullptr);
     if (counts_) {
         item<framework::up_down>(IDC_PHYSICAL_SPIN)->set_pos(physical_);
@@ -167,21 +161,10 @@ void FormationDlg::OnDeltaposRate(int id, int delta) {
 
 void FormationDlg::OnOK() {
     if (!UpdateData(true)) return;  // the range message was shown
-    // A name left as it was filled keeps its codes, however the box was set.
-    nes::game_text_t name = record_.name;
-    if (item<QLineEdit>(IDC_NAME)->text() != shown_name_) {
-        const nes::talk_name_result_t result =
-            nes::encode_talk_name(item<QLineEdit>(IDC_NAME)->text().toUtf8().toStdString(), codec_, talk_font_);
-        drew_glyphs_ = drew_glyphs_ || result.drew_glyphs;
-        if (framework::refuse_talk_name(this, result)) return;
-        name = result.codes;
-    }
-    if (names_fit_ && !names_fit_(name)) {
-        framework::ui().message(this, QString::fromUtf8(res::plot_names_do_not_fit));
-        return;
-    }
+    std::optional<nes::game_text_t> name = name_.applied(this);
+    if (!name) return;  // the message was shown
     write_formation();
-    record_.name = std::move(name);
+    record_.name = std::move(*name);
     record_.level = level_;
     record_.our_sp = our_sp_;
     if (counts_) *counts_ = {physical_, stratagem_};

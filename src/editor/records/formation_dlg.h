@@ -1,10 +1,10 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <utility>
 
 #include "framework/dialog.h"
+#include "framework/record_name.h"
 #include "records/formation_table.h"
 #include "text/char_code.h"
 
@@ -45,8 +45,9 @@ public:
 
     // The physical and stratagem attack counts of the formation.
     using attack_counts_t = std::pair<std::uint8_t, std::uint8_t>;
-    // Whether the stratagem table can still be saved with this record renamed.
-    using name_fit_check = std::function<bool(const nes::game_text_t&)>;
+    // Whether the stratagem table can still be saved with this record
+    // renamed, and if not, why.
+    using name_fit_check = framework::record_name::room_check;
 
     // `counts` is null unless the image is a Vexal edition; OK stores the
     // edited counts into it. Throws nes::image_error, before anything is
@@ -54,7 +55,7 @@ public:
     FormationDlg(nes::rom_t& image, attack_counts_t* counts, nes::text_codec_t& codec, nes::glyph_font_t& talk_font,
                  int number, nes::plot_t& record, name_fit_check names_fit, QWidget* parent = nullptr);
 
-    bool drew_glyphs() const { return drew_glyphs_; }
+    bool drew_glyphs() const { return name_.drew_glyphs(); }
 
     bool OnInitDialog() override;
     void DoDataExchange(framework::data_exchange& dx) override;
@@ -67,13 +68,9 @@ private:
 
     nes::formation_table_t table_;
     attack_counts_t* counts_;
-    nes::text_codec_t& codec_;
-    nes::glyph_font_t& talk_font_;
     int f_;
     nes::plot_t& record_;
-    name_fit_check names_fit_;
-    QString shown_name_;  // what the name box showed at the start
-    bool drew_glyphs_ = false;
+    framework::record_name name_;
     bool filling_ = false;
     std::array<bool, members> initial_moved_{}, attack_moved_{};
     // What the controls exchange, and what they showed when the dialog opened.

@@ -6,26 +6,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 
-#include "core/ansi_text.h"
 #include "core/name_tables.h"
 #include "framework/code_combo.h"
 #include "framework/data_exchange.h"
-#include "framework/name_failure.h"
 #include "records/plot.h"
-#include "res/strings.h"
-#include "text/name_encoding.h"
-#include "text/text_codec.h"
 
 using framework::IDOK;
 
 PlotDlg::PlotDlg(nes::text_codec_t& codec, nes::glyph_font_t& talk_font, nes::plot_t& record,
                  name_fit_check names_fit, QWidget* parent)
     : dialog(template_number, QStringLiteral("计策信息"), parent),
-      codec_(codec),
-      talk_font_(talk_font),
       record_(record),
-      names_fit_(std::move(names_fit)),
+      name_(codec, talk_font, std::move(names_fit), room_messages),
       preview_(codec, talk_font) {
     auto* grid = new QGridLayout(this);
     const auto label = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
@@ -60,9 +54,7 @@ PlotDlg::PlotDlg(nes::text_codec_t& codec, nes::glyph_font_t& talk_font, nes::pl
 PlotDlg::~PlotDlg() = default;
 
 bool PlotDlg::OnInitDialog() {
-    auto* name = item<QLineEdit>(IDC_NAME);
-    shown_name_ = QString::fromStdString(nes::utf8_to_ansi(codec_.decode(record_.name)));
-    name->setText(shown_name_);
+    name_.fill(item<QLineEdit>(IDC_NAME), record_.name);
     preview_.show(record_.name);
 
     auto* types = item<framework::code_combo>(IDC_TYPE);
@@ -96,27 +88,13 @@ void PlotDlg::DoDataExchange(framework::data_exchange& dx) {
     dx.combo_data(IDC_ENEMY_TARGET, enemy_target_);
 }
 
-std::string PlotDlg::typed_name() const { return item<QLineEdit>(IDC_NAME)->text().toUtf8().toStdString(); }
-
-void PlotDlg::OnEnChangeName() { preview_.show_typed(typed_name()); }
+void PlotDlg::OnEnChangeName() { preview_.show_typed(name_.typed()); }
 
 void PlotDlg::OnOK() {
     if (!UpdateData(true)) return;  // the range message was shown
-    // A name left as it was shown keeps its codes. Whether the box changed
-    // is told by its text, not by key presses: a name set in any other way
-    // counts too.
-    nes::game_text_t name = record_.name;
-    if (item<QLineEdit>(IDC_NAME)->text() != shown_name_) {
-        const nes::talk_name_result_t result = nes::encode_talk_name(typed_name(), codec_, talk_font_);
-        drew_glyphs_ = drew_glyphs_ || result.drew_glyphs;
-        if (framework::refuse_talk_name(this, result)) return;
-        name = result.codes;
-    }
-    if (names_fit_ && !names_fit_(name)) {
-        framework::ui().message(this, QString::fromUtf8(res::plot_names_do_not_fit));
-        return;
-    }
-    record_.name = std::move(name);
+    std::optional<nes::game_text_t> name = name_.applied(this);
+    if (!name) return;  // the message was shown
+    record_.name = std::move(*name);
     record_.type = type_;
     record_.level = level_;
     record_.our_sp = our_sp_;

@@ -1,10 +1,10 @@
 #pragma once
-#include <QString>
 #include <cstdint>
-#include <functional>
 
 #include "framework/dialog.h"
 #include "framework/name_preview.h"
+#include "framework/record_name.h"
+#include "res/strings.h"
 #include "text/char_code.h"
 
 namespace nes {
@@ -30,8 +30,12 @@ public:
         IDC_ALWAYS_SUCCESS = 1014,
         IDC_PREVIEW = 1128,
     };
-    // Whether the table can still be saved with this record renamed.
-    using name_fit_check = std::function<bool(const nes::game_text_t&)>;
+    // Whether the table can still be saved with this record renamed, and if
+    // not, why.
+    using name_fit_check = framework::record_name::room_check;
+    // What each refusal of that check says, here and in the formation editor.
+    static constexpr framework::record_name::room_messages room_messages{res::plot_names_do_not_fit,
+                                                                         res::plot_records_do_not_fit};
 
     PlotDlg(nes::text_codec_t& codec, nes::glyph_font_t& talk_font, nes::plot_t& record, name_fit_check names_fit,
             QWidget* parent = nullptr);
@@ -39,7 +43,7 @@ public:
 
     // Whether OK's encoding drew new glyphs into the talk font, which then
     // wants saving into the image whatever the dialog ended with.
-    bool drew_glyphs() const { return drew_glyphs_; }
+    bool drew_glyphs() const { return name_.drew_glyphs(); }
     const std::vector<nes::glyph_t>& preview() const { return preview_.glyphs(); }
 
     bool OnInitDialog() override;
@@ -50,15 +54,10 @@ public:
 
 private:
     void OnEnChangeName();
-    std::string typed_name() const;
 
-    nes::text_codec_t& codec_;
-    nes::glyph_font_t& talk_font_;
     nes::plot_t& record_;
-    name_fit_check names_fit_;
+    framework::record_name name_;
     framework::name_preview preview_;
-    QString shown_name_;  // what the name box showed at the start
-    bool drew_glyphs_ = false;
     // The values the controls exchange; they reach the record on OK only.
     std::uint8_t type_ = 0, level_ = 0, our_sp_ = 0, enemy_sp_ = 0, our_target_ = 0, enemy_target_ = 0;
     bool always_success_ = false;

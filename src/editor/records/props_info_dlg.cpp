@@ -4,18 +4,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 
-#include "core/ansi_text.h"
 #include "core/name_tables.h"
 #include "core/rom.h"
 #include "framework/code_combo.h"
 #include "framework/data_exchange.h"
-#include "framework/name_failure.h"
 #include "framework/paint_area.h"
 #include "records/goods.h"
 #include "res/strings.h"
-#include "text/name_encoding.h"
-#include "text/text_codec.h"
 #include "text/weapon_ext_names.h"
 
 namespace {
@@ -34,9 +31,8 @@ CPropsInfoDlg::CPropsInfoDlg(nes::rom_t& image, nes::goods_t& goods, nes::text_c
     : dialog(IDD, QStringLiteral("道具信息"), parent),
       image_(image),
       goods_(goods),
-      codec_(codec),
       talk_font_(talk_font),
-      fits_(std::move(fits)),
+      name_(codec, talk_font, std::move(fits), {res::goods_names_do_not_fit, res::goods_records_do_not_fit}),
       name_preview_(codec, talk_font),
       kind_preview_(codec, talk_font) {
     // Enter and Esc neither apply nor close; the close box cancels.
@@ -85,8 +81,7 @@ bool CPropsInfoDlg::OnInitDialog() {
     // Moves the kind, power, price and side into the controls.
     dialog::OnInitDialog();
 
-    shown_name_ = QString::fromStdString(nes::utf8_to_ansi(codec_.decode(goods_.name)));
-    item<QLineEdit>(IDC_NAME)->setText(shown_name_);
+    name_.fill(item<QLineEdit>(IDC_NAME), goods_.name);
     name_preview_.show(goods_.name);
     show_kind_name(goods_.type);
     return true;
@@ -100,8 +95,6 @@ void CPropsInfoDlg::DoDataExchange(framework::data_exchange& dx) {
     if (goods_.has_target()) dx.combo_data(IDC_TARGET, target_);
 }
 
-std::string CPropsInfoDlg::typed_name() const { return item<QLineEdit>(IDC_NAME)->text().toUtf8().toStdString(); }
-
 void CPropsInfoDlg::show_kind_name(int kind) {
     // The weapon kinds' in-game names exist on the extended edition only; a
     // plain image has no such table, so its box stays empty. They are read
@@ -114,34 +107,26 @@ void CPropsInfoDlg::show_kind_name(int kind) {
     }
 }
 
-void CPropsInfoDlg::OnEnChangeName() { name_preview_.show_typed(typed_name()); }
+void CPropsInfoDlg::OnEnChangeName() { name_preview_.show_typed(name_.typed()); }
 
 void CPropsInfoDlg::OnCbnSelchangeKind() { show_kind_name(item<framework::code_combo>(IDC_KIND)->code()); }
 
 void CPropsInfoDlg::OnOK() {
     if (!UpdateData(true)) return;  // the range message was shown
 
-    nes::game_text_t name = goods_.name;
-    if (item<QLineEdit>(IDC_NAME)->text() != shown_name_) {
-        const nes::talk_name_result_t result = nes::encode_talk_name(typed_name(), codec_, talk_font_);
-        // Glyphs drawn for new codes belong in the image whatever happens
-        // next: the codes stay given, and the tables are saved with the image.
-        if (result.drew_glyphs) {
-            image_.require(0, talk_font_.layout.end(), "talk font");
-            nes::glyph_font_t::save(image_, talk_font_, talk_font_.layout);
-        }
-        if (framework::refuse_talk_name(this, result)) return;
-        name = result.codes;
+    std::optional<nes::game_text_t> name = name_.applied(this);
+    // Glyphs drawn for new codes belong in the image whatever happens next:
+    // the codes stay given, and the tables are saved with the image.
+    if (name_.drew_glyphs()) {
+        image_.require(0, talk_font_.layout.end(), "talk font");
+        nes::glyph_font_t::save(image_, talk_font_, talk_font_.layout);
     }
-    if (fits_ && !fits_(name)) {
-        framework::ui().message(this, QString::fromUtf8(res::goods_names_do_not_fit));
-        return;
-    }
+    if (!name) return;  // the message was shown
 
     goods_.type = type_;
     goods_.power = power_;
     goods_.price = price_;
     if (goods_.has_target()) goods_.target = target_;
-    goods_.name = std::move(name);
+    goods_.name = std::move(*name);
     EndDialog(IDOK);
 }

@@ -1,11 +1,10 @@
 #pragma once
-#include <QString>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "framework/dialog.h"
 #include "framework/name_preview.h"
+#include "framework/record_name.h"
 #include "text/char_code.h"
 #include "text/glyph_font.h"
 
@@ -30,8 +29,9 @@ public:
         IDC_NAME_PREVIEW = 1128,
         IDC_KIND_PREVIEW = 1129,
     };
-    // Whether the item records still fit the image with this item renamed.
-    using fit_check_t = std::function<bool(const nes::game_text_t& name)>;
+    // Whether the item records still save with this item renamed, and if
+    // not, why.
+    using fit_check_t = framework::record_name::room_check;
 
     CPropsInfoDlg(nes::rom_t& image, nes::goods_t& goods, nes::text_codec_t& codec, nes::glyph_font_t& talk_font,
                   fit_check_t fits, QWidget* parent = nullptr);
@@ -51,17 +51,13 @@ private:
     void OnEnChangeName();
     void OnCbnSelchangeKind();
     void show_kind_name(int kind);
-    std::string typed_name() const;
 
     nes::rom_t& image_;
     nes::goods_t& goods_;
-    nes::text_codec_t& codec_;
     nes::glyph_font_t& talk_font_;
-    fit_check_t fits_;
+    framework::record_name name_;
     framework::name_preview name_preview_;
     framework::name_preview kind_preview_;
-    // The name as the dialog filled it in: left so, the item keeps its codes.
-    QString shown_name_;
     // The fields between the controls and the item.
     std::uint8_t type_ = 0;
     std::uint8_t power_ = 0;

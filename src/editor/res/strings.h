@@ -26,8 +26,11 @@ inline constexpr const char* cg_import_too_large = "导入图像过大，不能�
 // game's own instruction nor the patch, some other code lives there.
 inline constexpr const char* adviser_code_unknown = "此处代码无法识别，不能设置";
 // The item records, packed behind their pointers, would run into the table
-// that follows them.
+// that follows them with the new name; or they lie outside their region
+// whatever the item is called (item 0's record in front of it, or records
+// that already overran it), and no apply can save them.
 inline constexpr const char* goods_names_do_not_fit = "道具名称空间不足，不能保存";
+inline constexpr const char* goods_records_do_not_fit = "道具数据超出可用空间，不能保存";
 // The map editor is about to show another map while the shown one holds
 // edits that were not applied.
 inline constexpr const char* map_changed_apply = "地图已修改，是否应用?";
@@ -36,8 +39,10 @@ inline constexpr const char* map_changed_apply = "地图已修改，是否应用
 // group: the editor shows it empty.
 inline constexpr const char* map_bank_invalid = "该地图的图块库号无效，不能显示";
 // The stratagem names, packed back to back, would run into the chest pointers
-// behind them; the save is refused and nothing is written.
+// behind them with the new name; or they lie outside their region whatever
+// the stratagem is called. The save is refused and nothing is written.
 inline constexpr const char* plot_names_do_not_fit = "计策名称空间不足，不能保存";
+inline constexpr const char* plot_records_do_not_fit = "计策数据超出可用空间，不能保存";
 // A new character whose glyph the chosen font cannot draw ("%1" is the
 // character): the name is refused rather than given a blank glyph.
 inline constexpr const char* new_char_no_glyph = "新汉字“%1”无法生成字模，请先在 字库->默认字体 中选择可用的字库或字体";

@@ -37,12 +37,4 @@ void goods_t::encode_tables(rom_t& rom) const {
     if (has_target()) rom.set_byte(target_base + id, target);
 }
 
-std::size_t goods_t::encode(rom_t& rom, std::size_t destination) const {
-    const auto bytes = record();
-    rom.require(destination, bytes.size(), "item record");
-    encode_tables(rom);
-    rom.write(destination, bytes);
-    return bytes.size();
-}
-
 } // namespace nes

@@ -6,6 +6,7 @@
 
 #include "core/write_fence.h"
 #include "records/goods.h"
+#include "records/name_room.h"
 
 namespace nes {
 
@@ -37,6 +38,11 @@ public:
     bool fits() const;
     // The same with item `id` named `name` instead.
     bool fits_with(std::uint8_t id, const game_text_t& name) const;
+    // Whether `save` would write with item `id` named `name`, and if not,
+    // whether the name or the records as they stand are to blame.
+    name_room_t room_for(std::uint8_t id, const game_text_t& name) const {
+        return name_room(fits_with(id, name), fits());
+    }
     // Where the packed records would end (file offset, one past the last byte).
     std::size_t packed_end() const;
 

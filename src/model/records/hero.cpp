@@ -87,12 +87,6 @@ std::vector<std::uint8_t> hero_t::record(bool vexal) const {
     return r;
 }
 
-std::size_t hero_t::encode(bool vexal, rom_t& rom, std::size_t offset) const {
-    const auto bytes = record(vexal);
-    rom.write(offset, bytes);
-    return bytes.size();
-}
-
 std::size_t hero_t::encode(bool vexal, std::span<std::uint8_t> destination) const {
     const auto bytes = record(vexal);
     if (destination.size() < bytes.size()) throw image_error("general record does not fit its destination");

@@ -46,14 +46,6 @@ void plot_t::encode_attributes(rom_t& rom) const {
     write_if_changed(rom, enemy_target_base + index, enemy_target, read_.enemy_target, enemy_target);
 }
 
-std::size_t plot_t::encode(rom_t& rom, std::size_t destination) const {
-    const auto bytes = name_bytes(name);
-    rom.require(destination, bytes.size(), "stratagem name");
-    encode_attributes(rom);
-    rom.write(destination, bytes);
-    return bytes.size();
-}
-
 std::vector<std::uint8_t> plot_t::name_bytes(const game_text_t& name) { return encode_closed_name(name); }
 
 bool plot_t::name_reads_back(const game_text_t& name) { return name_bytes(name).size() <= name_limit; }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/write_fence.h"
+#include "records/name_room.h"
 #include "records/plot.h"
 
 namespace nes {
@@ -37,7 +38,9 @@ public:
     // the chest pointers. With `renamed`, the same as if
     // stratagem `n` were called `name` (a dialog asks before it stores).
     bool fits(std::optional<std::uint8_t> renamed = std::nullopt, const game_text_t& name = {}) const;
-    bool name_fits(std::uint8_t n, const game_text_t& name) const { return fits(n, name); }
+    // Whether `save` would write with stratagem `n` named `name`, and if
+    // not, whether the name or the names as they stand are to blame.
+    name_room_t room_for(std::uint8_t n, const game_text_t& name) const { return name_room(fits(n, name), fits()); }
 
     // Writes stratagem 0 at its own pointer, then 1-54 right behind it, and
     // their pointers; then reads the attributes back, so records sharing a
