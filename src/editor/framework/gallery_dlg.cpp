@@ -19,6 +19,12 @@ namespace framework {
 namespace {
 
 constexpr const char* export_failed = "导出图像文件失败！";
+constexpr const char* export_caption = "导出";
+
+int row_height() {
+    const QPushButton probe(QString::fromUtf8(export_caption));
+    return std::max(22, probe.minimumSizeHint().height());
+}
 
 // The drawing area, telling the gallery when its size changes.
 class gallery_view : public paint_area {
@@ -38,7 +44,8 @@ private:
 
 } // namespace
 
-gallery_dlg::gallery_dlg(const QString& title, QWidget* parent) : dialog(template_number, title, parent) {
+gallery_dlg::gallery_dlg(const QString& title, QWidget* parent)
+    : dialog(template_number, title, parent), top_row(row_height()) {
     setWindowTitle(title);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -51,7 +58,7 @@ gallery_dlg::gallery_dlg(const QString& title, QWidget* parent) : dialog(templat
         row->addWidget(buttons_[i]);
         connect(buttons_[i], &nes_color_button::index_picked, this, [this, i] { OnColorPicked(i); });
     }
-    QPushButton* exporter = add_button(IDC_EXPORT, QStringLiteral("导出"));
+    QPushButton* exporter = add_button(IDC_EXPORT, QString::fromUtf8(export_caption));
     exporter->setFixedHeight(top_row);
     row->addWidget(exporter);
     row->addStretch(1);
