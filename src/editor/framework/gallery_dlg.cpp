@@ -1,5 +1,6 @@
 #include "framework/gallery_dlg.h"
 
+#include <QFont>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
@@ -19,12 +20,6 @@ namespace framework {
 namespace {
 
 constexpr const char* export_failed = "导出图像文件失败！";
-constexpr const char* export_caption = "导出";
-
-int row_height() {
-    const QPushButton probe(QString::fromUtf8(export_caption));
-    return std::max(22, probe.minimumSizeHint().height());
-}
 
 // The drawing area, telling the gallery when its size changes.
 class gallery_view : public paint_area {
@@ -44,8 +39,7 @@ private:
 
 } // namespace
 
-gallery_dlg::gallery_dlg(const QString& title, QWidget* parent)
-    : dialog(template_number, title, parent), top_row(row_height()) {
+gallery_dlg::gallery_dlg(const QString& title, QWidget* parent) : dialog(template_number, title, parent) {
     setWindowTitle(title);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -58,8 +52,16 @@ gallery_dlg::gallery_dlg(const QString& title, QWidget* parent)
         row->addWidget(buttons_[i]);
         connect(buttons_[i], &nes_color_button::index_picked, this, [this, i] { OnColorPicked(i); });
     }
-    QPushButton* exporter = add_button(IDC_EXPORT, QString::fromUtf8(export_caption));
+    QPushButton* exporter = add_button(IDC_EXPORT, QStringLiteral("导出"));
     exporter->setFixedHeight(top_row);
+    // The row is 22 pixels high. Where the style's font wants a taller
+    // button, the caption steps down in size until the button fits whole,
+    // rather than being drawn cut.
+    QFont caption = exporter->font();
+    while (exporter->minimumSizeHint().height() > top_row && caption.pointSizeF() > 6) {
+        caption.setPointSizeF(caption.pointSizeF() - 0.5);
+        exporter->setFont(caption);
+    }
     row->addWidget(exporter);
     row->addStretch(1);
     column->addLayout(row);

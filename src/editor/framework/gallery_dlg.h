@@ -25,9 +25,7 @@ public:
     enum : int { IDC_COLOR0 = 1094, IDC_EXPORT = 1053 };
     // The height of the top row: painting and the client size count from
     // the window's client top, as if the row were part of the drawing area.
-    // It is 22 pixels, or what the style's buttons need when that is more,
-    // so "导出" is never drawn cut.
-    const int top_row;
+    static constexpr int top_row = 22;
 
     enum class scroll_action { line_up, line_down, page_up, page_down, thumb_track, top, bottom };
 
