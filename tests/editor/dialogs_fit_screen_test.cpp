@@ -1,12 +1,19 @@
 // Every dialog of the editor, opened the way a user opens it, must fit a
-// 1280x800 screen with all of its buttons inside it, however long the names
-// and texts of the image are.
+// 1280x800 screen with all of its buttons inside it and none of its controls
+// squeezed below the size they need, however long the names and texts of the
+// image are.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTabBar>
 #include <cstdlib>
@@ -144,6 +151,7 @@ public:
             // A side window embedded in its window: placed by that window.
             expect_inside(d, *d.window(), "the side window");
             for (QAbstractButton* b : d.findChildren<QAbstractButton*>()) expect_inside(*b, *d.window(), "button");
+            expect_unsqueezed(d);
             return;
         }
         QSize least = d.minimumSizeHint().expandedTo(d.minimumSize());
@@ -157,6 +165,7 @@ public:
         if (QLayout* l = d.layout()) l->setGeometry(QRect(QPoint(), shown));
         QCoreApplication::processEvents();
         for (QAbstractButton* b : d.findChildren<QAbstractButton*>()) expect_inside(*b, d, "button");
+        expect_unsqueezed(d);
     }
 
     // A dialog run modally: checked, then what it opens.
@@ -192,6 +201,37 @@ private:
         EXPECT_TRUE(QRect(QPoint(), window.size()).contains(r))
             << what << " " << describe(w) << " at " << r.x() << "," << r.y() << " lies outside "
             << window.width() << "x" << window.height();
+    }
+
+    // The control's id in the dialog that holds it, a side window's own.
+    static int id_of(const QWidget& w) {
+        for (const QWidget* p = w.parentWidget(); p; p = p->parentWidget())
+            if (auto* d = qobject_cast<const framework::dialog*>(p)) return d->id_of(&w);
+        return 0;
+    }
+
+    // The controls a user reads or types into: buttons and boxes. A line
+    // edit that is part of a combo box or a spin box counts with its box.
+    static bool is_control(const QWidget& w) {
+        if (qobject_cast<const QLineEdit*>(&w))
+            return !qobject_cast<const QComboBox*>(w.parentWidget()) &&
+                   !qobject_cast<const QAbstractSpinBox*>(w.parentWidget());
+        return qobject_cast<const QPushButton*>(&w) || qobject_cast<const QCheckBox*>(&w) ||
+               qobject_cast<const QRadioButton*>(&w) || qobject_cast<const QComboBox*>(&w) ||
+               qobject_cast<const QAbstractSpinBox*>(&w);
+    }
+
+    // No control of the window, as laid out, is drawn smaller than its
+    // minimum size hint: below it a caption or a value no longer reads.
+    static void expect_unsqueezed(framework::dialog& d) {
+        for (QWidget* w : d.findChildren<QWidget*>()) {
+            if (!is_control(*w) || !w->isVisibleTo(&d)) continue;
+            const QSize least = w->minimumSizeHint();
+            if (!least.isValid()) continue;
+            EXPECT_TRUE(w->width() >= least.width() && w->height() >= least.height())
+                << w->metaObject()->className() << " " << id_of(*w) << " " << describe(*w)
+                << " is squeezed below its least size " << least.width() << "x" << least.height();
+        }
     }
 
     using opener_t = std::function<void(framework::dialog&)>;

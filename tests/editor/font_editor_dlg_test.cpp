@@ -157,6 +157,13 @@ TEST_F(FontEditorDlgTest, GlyphDialogChangesNothingWithoutADrawnCharacterOrAnImp
              ui.cancel_open();
              d.click(FontInfoDlg::IDC_IMPORT);
          }},
+        {"an import of a file that is no picture",
+         [this](zt::scripted_services& ui, framework::dialog& d) {
+             zt::write_text_file(dir / "notes.png", "this is not a picture");
+             ui.answer_open(QString::fromStdString((dir / "notes.png").string()));
+             ui.expect_message(QStringLiteral("导入图像失败"));
+             d.click(FontInfoDlg::IDC_IMPORT);
+         }},
     };
     for (const auto& c : cases) {
         zt::scripted_services ui;

@@ -288,4 +288,29 @@ TEST_F(HeroInfoApply, ImportedFramesReachTheImage) {
     EXPECT_EQ(tiles.get_frame(0x00, 44), (nes::sprite_frame_t{flat(1), flat(1), flat(1), flat(1)}));
 }
 
+TEST_F(HeroInfoApply, AFileThatIsNoPictureIsReportedAndImportsNothing) {
+    open(false);
+    const bytes_t before = image().data;
+    zt::write_text_file(dir / "notes.png", "this is not a picture");
+    const QString junk = QString::fromStdString((dir / "notes.png").string());
+    EXPECT_TRUE(apply(plain_general, [&](CHeroInfoDlg& d) {
+        const auto portrait = d.portrait();
+        const auto frames = d.sprite_frames();
+        ui.answer_open(junk);
+        ui.expect_message("导入图像失败");
+        d.click(D::IDC_PORTRAIT_IMPORT);
+        EXPECT_FALSE(d.portrait_imported());
+        EXPECT_EQ(d.portrait(), portrait);
+        ui.answer_open(junk);
+        ui.expect_message("导入图像失败");
+        d.click(D::IDC_FRAME_IMPORT);  // frame 0 is selected
+        EXPECT_EQ(d.sprite_frames(), frames);
+        // A cancelled chooser is the user's choice: no word.
+        ui.cancel_open();
+        d.click(D::IDC_FRAME_IMPORT);
+    }));
+    EXPECT_EQ(ui.message_texts(), (QStringList{"导入图像失败", "导入图像失败"}));
+    EXPECT_EQ(zt::image_differences(image().data, before), "");
+}
+
 } // namespace

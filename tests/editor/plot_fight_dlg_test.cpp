@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <algorithm>
+#include <set>
 
 #include "framework/number_text.h"
 #include "framework/report_list.h"
@@ -245,6 +246,25 @@ TEST_P(PlotFightDlgTest, TheTalkFlagButtonsShowNoCaptionAndNameTheFlagTheySet) {
             EXPECT_EQ(radio->text(), QString()) << f.id;
             EXPECT_EQ(radio->accessibleName(), QString::fromUtf8(f.name)) << f.id;
         }
+        d.EndDialog(framework::IDCANCEL);
+    });
+}
+
+TEST_P(PlotFightDlgTest, TheFateBoxesShowNoCaptionAndNameTheirSlotAndColumn) {
+    edit_battle([&](dialog& d) {
+        std::set<QString> names;
+        for (std::size_t k = 0; k < CPlotFight::slot_ids.size(); ++k) {
+            const auto& s = CPlotFight::slot_ids[k];
+            for (const auto& [id, column] : {std::pair{s.behead, "斩将"}, std::pair{s.capture, "捕将"}}) {
+                auto* box = d.item<QCheckBox>(id);
+                const QString name = QStringLiteral("%1号位 ").arg(k + 1) + QString::fromUtf8(column);
+                EXPECT_EQ(box->text(), QString()) << id;
+                EXPECT_EQ(box->accessibleName(), name) << id;
+                EXPECT_EQ(box->toolTip(), name) << id;
+                names.insert(box->accessibleName());
+            }
+        }
+        EXPECT_EQ(names.size(), 10u);
         d.EndDialog(framework::IDCANCEL);
     });
 }

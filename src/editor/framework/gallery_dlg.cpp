@@ -1,5 +1,6 @@
 #include "framework/gallery_dlg.h"
 
+#include <QFont>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
@@ -53,6 +54,14 @@ gallery_dlg::gallery_dlg(const QString& title, QWidget* parent) : dialog(templat
     }
     QPushButton* exporter = add_button(IDC_EXPORT, QStringLiteral("导出"));
     exporter->setFixedHeight(top_row);
+    // The row is 22 pixels high. Where the style's font wants a taller
+    // button, the caption steps down in size until the button fits whole,
+    // rather than being drawn cut.
+    QFont caption = exporter->font();
+    while (exporter->minimumSizeHint().height() > top_row && caption.pointSizeF() > 6) {
+        caption.setPointSizeF(caption.pointSizeF() - 0.5);
+        exporter->setFont(caption);
+    }
     row->addWidget(exporter);
     row->addStretch(1);
     column->addLayout(row);

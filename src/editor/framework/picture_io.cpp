@@ -102,6 +102,12 @@ import_result import_picture(nes::picture_t& picture, std::uint8_t width, std::u
     return import_result::imported;
 }
 
+bool import_picture_or_tell(QWidget* owner, nes::picture_t& picture, std::uint8_t width, std::uint8_t height) {
+    const import_result got = import_picture(picture, width, height);
+    if (got == import_result::failed) ui().message(owner, QStringLiteral("导入图像失败"));
+    return got == import_result::imported;
+}
+
 bool export_picture(const nes::picture_t& picture) {
     const QImage image = to_qimage(picture);
     if (image.isNull()) return false;

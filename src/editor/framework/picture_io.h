@@ -4,6 +4,8 @@
 
 #include "core/picture.h"
 
+class QWidget;
+
 // Bringing pictures in from files and writing them out. The picture is the
 // model's own `nes::picture_t`: every caller turns an imported picture into
 // tiles or glyphs with the model's quantise and glyph functions, which take a
@@ -22,6 +24,12 @@ enum class import_result { imported, cancelled, failed };
 // or a file that does not decode gives `failed`; `picture` changes only on
 // `imported`. Shows no message itself.
 import_result import_picture(nes::picture_t& picture, std::uint8_t width, std::uint8_t height);
+
+// The import as an editor's "导入" button runs it: `import_picture`, and when
+// the file did not give a picture, the message "导入图像失败" over `owner`.
+// True only when `picture` holds the new picture; a cancelled chooser says
+// nothing.
+bool import_picture_or_tell(QWidget* owner, nes::picture_t& picture, std::uint8_t width, std::uint8_t height);
 
 // Lets the user choose a file name and a type (BMP, JPEG or PNG) and saves the
 // picture there. The type's extension is always appended to the name as

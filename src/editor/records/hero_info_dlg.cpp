@@ -179,8 +179,12 @@ QWidget* CHeroInfoDlg::portrait_group() {
     auto* colors = new QHBoxLayout;
     for (int id : portrait_color_ids) colors->addWidget(add(id, new framework::nes_color_button));
     grid->addLayout(colors, 7, 0, 1, 2);
-    grid->addWidget(add_button(IDC_PORTRAIT_IMPORT, QStringLiteral("导入")), 8, 0);
-    grid->addWidget(add_button(IDC_PORTRAIT_EXPORT, QStringLiteral("导出")), 8, 1);
+    // The two buttons keep their usual width rather than that of the columns above.
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(add_button(IDC_PORTRAIT_IMPORT, QStringLiteral("导入")));
+    buttons->addWidget(add_button(IDC_PORTRAIT_EXPORT, QStringLiteral("导出")));
+    buttons->addStretch(1);
+    grid->addLayout(buttons, 8, 0, 1, 2);
     return box;
 }
 
@@ -658,7 +662,7 @@ void CHeroInfoDlg::OnBnClickedPortraitImport() {
     }
     nes::picture_t picture;
     constexpr auto side = static_cast<std::uint8_t>(nes::portrait_table_t::side);
-    if (framework::import_picture(picture, side, side) != framework::import_result::imported) return;
+    if (!framework::import_picture_or_tell(this, picture, side, side)) return;
     portrait_ = nes::quantize_picture(picture, as_colorrefs(portrait_colors()), side, side);
     portrait_imported_ = true;
     item(IDC_PORTRAIT_AREA)->update();
@@ -690,8 +694,8 @@ void CHeroInfoDlg::OnBnClickedFrameImport() {
     const int width = selected_ == figure_frame ? 24 : selected_ >= first_model_frame ? 32 : 16;
     const int height = selected_ >= first_model_frame && selected_ != figure_frame ? 32 : 16;
     nes::picture_t picture;
-    if (framework::import_picture(picture, static_cast<std::uint8_t>(width), static_cast<std::uint8_t>(height)) !=
-        framework::import_result::imported)
+    if (!framework::import_picture_or_tell(this, picture, static_cast<std::uint8_t>(width),
+                                           static_cast<std::uint8_t>(height)))
         return;
     const std::vector<std::uint8_t> values =
         nes::quantize_picture(picture, as_colorrefs(sprite_colors()), width, height);

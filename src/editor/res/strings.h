@@ -107,6 +107,9 @@ inline constexpr const char* event_without_instructions = "尚未增加指令，
 // after the group's caption ("战前对话", "战后对话") these name the flag each sets.
 inline constexpr const char* talk_flag_one = "标志1";
 inline constexpr const char* talk_flag_zero = "标志0";
+// The behead and capture boxes of a story battle's enemy slots show no caption
+// either; "%1" is the slot's number, "%2" the column ("斩将", "捕将").
+inline constexpr const char* enemy_slot_box = "%1号位 %2";
 
 // The label of the recovery stratagem editor's amount box.
 inline constexpr const char* recovery_amount_label = "恢复量：";

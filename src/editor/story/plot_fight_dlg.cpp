@@ -77,6 +77,13 @@ void set_checked(QAbstractButton* box, bool on) {
     box->setChecked(on);
 }
 
+// A button without a caption tells what it sets to the screen reader and in
+// its tool tip.
+void name_captionless(QAbstractButton* button, const QString& name) {
+    button->setAccessibleName(name);
+    button->setToolTip(name);
+}
+
 bool is_attack_type(std::uint8_t type) { return type <= 2; }  // fire, water, stone
 
 // A dialogue text as its preview shows it: the edit form, one line of the
@@ -156,8 +163,13 @@ void CPlotFight::build_layout() {
         eg->addWidget(strategy, r, 6);
         eg->addWidget(add_combo(s.drop), r, 7);
         eg->addWidget(add_combo(s.state), r, 8);
-        eg->addWidget(add_check(s.behead, QString()), r, 9, Qt::AlignCenter);
-        eg->addWidget(add_check(s.capture, QString()), r, 10, Qt::AlignCenter);
+        // The fate boxes carry no caption: the column heads say what they are.
+        for (const auto& [id, column] : {std::pair{s.behead, 7}, std::pair{s.capture, 8}}) {
+            QCheckBox* box = add_check(id, QString());
+            const QString name = QString::fromUtf8(res::enemy_slot_box).arg(r).arg(QString::fromUtf8(columns[column]));
+            name_captionless(box, name);
+            eg->addWidget(box, r, column + 2, Qt::AlignCenter);
+        }
     }
     top->addWidget(enemies);
 
@@ -210,9 +222,7 @@ void CPlotFight::build_layout() {
         // screen reader and in the tool tip.
         for (const auto& [id, flag] : {std::pair{t.flag1, res::talk_flag_one}, std::pair{t.flag0, res::talk_flag_zero}}) {
             auto* radio = add(id, new QRadioButton(flags));
-            const QString name = QString::fromUtf8(t.caption) + QString::fromUtf8(flag);
-            radio->setAccessibleName(name);
-            radio->setToolTip(name);
+            name_captionless(radio, QString::fromUtf8(t.caption) + QString::fromUtf8(flag));
             fl->addWidget(radio);
         }
         fl->addStretch(1);

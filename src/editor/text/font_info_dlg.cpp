@@ -87,7 +87,7 @@ void FontInfoDlg::OnEnChangeText() {
 void FontInfoDlg::OnBnClickedImport() {
     nes::picture_t picture;
     // A cancelled chooser or an unreadable file keeps what is shown.
-    if (framework::import_picture(picture, 16, 16) != framework::import_result::imported) return;
+    if (!framework::import_picture_or_tell(this, picture, 16, 16)) return;
     glyph_ = nes::quantize_picture(picture, {black, white, black, white}, 16, 16);
     imported_ = true;
     character_.clear();
