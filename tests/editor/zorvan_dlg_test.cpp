@@ -79,7 +79,7 @@ TEST_F(main_window_fixture, OpeningAPlainImageInstallsTheCriticalHitRoutine) {
     auto w = open_window();
     ASSERT_TRUE(w->open_image(q(image)));
     for (int row = 0; row < 256; ++row) EXPECT_FALSE(w->list(0)->cell(row, 1).endsWith('*')) << row;
-    const auto& data = w->document().rom->data;
+    const auto& data = w->document().rom->data();
     EXPECT_TRUE(std::equal(nes::critical_hero_list_t::routine.begin(), nes::critical_hero_list_t::routine.end(),
                            data.begin() + nes::critical_hero_list_t::routine_at));
     EXPECT_FALSE(w->document().is_unchanged());
@@ -238,7 +238,7 @@ TEST_F(main_window_fixture, ClosingWithChangesAsksAndSaves) {
     zt::scripted_services ui;
     auto w = open_window();
     ASSERT_TRUE(w->open_image(q(image)));
-    w->document().rom->data[0x100] = 0x42;
+    w->document().rom->set_byte(0x100, 0x42);
     ui.answer_yes_no(IDYES, "已有修改，是否保存?");
     ui.expect_message("保存成功");
     w->run_command(ID_FILE_EXIT);
@@ -252,7 +252,7 @@ TEST_F(main_window_fixture, AFailedSaveAtCloseKeepsTheWindowOpen) {
     zt::scripted_services ui;
     auto w = open_window();
     ASSERT_TRUE(w->open_image(q(image)));
-    w->document().rom->data[0x100] = 0x42;
+    w->document().rom->set_byte(0x100, 0x42);
     std::filesystem::remove(image);
     std::filesystem::create_directory(image);  // the file cannot be written now
     ui.answer_yes_no(IDYES, "已有修改，是否保存?");

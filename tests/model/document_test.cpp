@@ -29,7 +29,7 @@ TEST(Document, FailedLoadKeepsThePreviousImage) {
     EXPECT_EQ(doc.rom.get(), first);
 
     // A following save writes the first image to its own file.
-    doc.rom->data[0x10] = 0x22;
+    doc.rom->set_byte(0x10, 0x22);
     EXPECT_FALSE(doc.is_unchanged());
     EXPECT_EQ(doc.save(), document_t::save_result::saved);
     EXPECT_EQ(zt::read_file(a)[0x10], 0x22);
@@ -45,7 +45,7 @@ TEST(Document, SaveWritesExactlyTheChangedByteAndAFailedSaveLosesNothing) {
     ASSERT_TRUE(doc.load(a, 0)) << doc.last_error();
     auto before = zt::read_file(a);
 
-    doc.rom->data[0x1234] = 0x5A;
+    doc.rom->set_byte(0x1234, 0x5A);
     EXPECT_EQ(doc.save_as(dir / "missing" / "b.nes"), document_t::save_result::image_failed);
     EXPECT_FALSE(doc.is_unchanged());
     EXPECT_EQ(zt::read_file(a), before);
@@ -95,7 +95,7 @@ TEST(Document, SaveWritesTheTablesUnderTheStemAndRetriesThemAfterAFailure) {
 
     // A file stands where the image's table folder would go.
     zt::write_text_file(dir / "config" / "game.v1", "in the way");
-    doc.rom->data[0x20] = 1;
+    doc.rom->set_byte(0x20, 1);
     EXPECT_EQ(doc.save(), document_t::save_result::tables_failed);
     EXPECT_EQ(zt::read_file(dir / "game.v1.nes")[0x20], 1);  // the image itself was written
     EXPECT_FALSE(doc.is_unchanged());                         // but the tables still wait

@@ -125,10 +125,10 @@ TEST(MapLayouts, ReadWordsRecordsCoordinatesAndSizes) {
 
 TEST(MapLayouts, SavingUnchangedLayoutsLeavesTheImageAsItWas) {
     auto rom = layouts_image().rom();
-    auto before = rom.data;
+    auto before = rom.data();
     nes::map_layouts_t store(rom);
     for (const auto& [id, layout] : store.layouts) layout.save(rom);
-    EXPECT_EQ(rom.data, before);
+    EXPECT_EQ(rom.data(), before);
 }
 
 TEST(MapLayouts, RecordsOutsideTheirBankOrTheImageAreNeverWritten) {
@@ -140,9 +140,9 @@ TEST(MapLayouts, RecordsOutsideTheirBankOrTheImageAreNeverWritten) {
         layout.cells[n * 64] = 0x77;
         layout.set_bank_bit(n, 0, 0, true);
     }
-    auto before = rom.data;
+    auto before = rom.data();
     layout.save(rom);
-    EXPECT_EQ(rom.data, before);
+    EXPECT_EQ(rom.data(), before);
 }
 
 TEST(MapLayouts, SaveWritesEditedCellsAndBankBits) {
@@ -167,9 +167,9 @@ TEST(MapLayouts, SwapExchangesBlocksInMemoryAndSaveWritesTheWords) {
     nes::map_layouts_t store(rom);
     auto layout = store.layouts.at(8);
     layout.cells[0] = 0x99;  // not applied yet: the swap keeps it
-    auto before = rom.data;
+    auto before = rom.data();
     layout.swap(rom, 0, 1);
-    EXPECT_EQ(rom.data, before);
+    EXPECT_EQ(rom.data(), before);
     EXPECT_EQ(layout.words[0], 0x0306);
     EXPECT_EQ(layout.offsets[1], 0x6178u);
     EXPECT_EQ(layout.cells[64], 0x99);
@@ -180,7 +180,7 @@ TEST(MapLayouts, SwapExchangesBlocksInMemoryAndSaveWritesTheWords) {
     auto expected = before;
     expected[layout_8] = 0x06;
     expected[layout_8 + 2] = 0x05;
-    EXPECT_EQ(rom.data, expected);
+    EXPECT_EQ(rom.data(), expected);
 }
 
 TEST(MapLayouts, ExtendPointsABlockAtAFreeRecord) {

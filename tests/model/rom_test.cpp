@@ -30,7 +30,7 @@ TEST(Rom, VexalNeedsBothTheSizeAndTheAnswer) {
         write_pattern(p, c.size);
         nes::rom_t rom(p, c.flag);
         ASSERT_TRUE(rom.load());
-        EXPECT_EQ(rom.data.size(), c.size);
+        EXPECT_EQ(rom.data().size(), c.size);
         EXPECT_EQ(rom.is_vexal(), c.vexal) << c.size << " " << c.flag;
     }
 }
@@ -56,7 +56,7 @@ TEST(Rom, SaveAsKeepsThePathAndSaveRewritesTheOpenedFile) {
     rom.load();
     EXPECT_EQ(rom.file_name(), "a.nes");
 
-    rom.data[3] = 0xEE;
+    rom.set_byte(3, 0xEE);
     EXPECT_FALSE(rom.is_unchanged());
     ASSERT_TRUE(rom.save_as(b));
     EXPECT_TRUE(rom.is_unchanged());
@@ -64,11 +64,11 @@ TEST(Rom, SaveAsKeepsThePathAndSaveRewritesTheOpenedFile) {
     EXPECT_EQ(zt::read_file(b)[3], 0xEE);
     EXPECT_EQ(zt::read_file(a)[3], 3);
 
-    rom.data[4] = 0xDD;
+    rom.set_byte(4, 0xDD);
     ASSERT_TRUE(rom.save());
     ASSERT_TRUE(rom.save());  // a second save works the same way
     auto on_disk = zt::read_file(a);
-    EXPECT_EQ(on_disk, rom.data);
+    EXPECT_EQ(on_disk, rom.data());
     EXPECT_EQ(zt::read_file(b)[4], 4);
 }
 
@@ -78,7 +78,7 @@ TEST(Rom, FailedSaveKeepsSavedCopyAndOldFile) {
     write_pattern(a, 32);
     nes::rom_t rom(a, 0);
     rom.load();
-    rom.data[0] = 0x99;
+    rom.set_byte(0, 0x99);
     EXPECT_FALSE(rom.save_as(dir / "no-such-folder" / "x.nes"));
     EXPECT_FALSE(rom.save_as(dir.path()));  // a folder stands in the way
     EXPECT_FALSE(rom.is_unchanged());
@@ -98,7 +98,7 @@ TEST(Rom, SaveKeepsPermissionsAndLeavesNoTemporaryFile) {
                                         std::filesystem::perms::group_read);
     nes::rom_t rom(a, 0);
     rom.load();
-    rom.data[1] = 7;
+    rom.set_byte(1, 7);
     ASSERT_TRUE(rom.save());
     auto perms = std::filesystem::status(a).permissions();
     EXPECT_EQ(perms & std::filesystem::perms::all,
@@ -155,7 +155,7 @@ TEST(Rom, SaveRefusesReadOnlyFilesFollowsLinksAndFallsBackToWritingInPlace) {
 
         nes::rom_t rom(opened, 0);
         rom.load();
-        rom.data[5] = 0xA5;
+        rom.set_byte(5, 0xA5);
         if (c.kind == read_only_file) fs::permissions(real, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
         if (c.kind == read_only_folder) fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
 
@@ -182,9 +182,9 @@ TEST(Rom, SaveRefusesReadOnlyFilesFollowsLinksAndFallsBackToWritingInPlace) {
 TEST(Rom, ChangeAndChangeBackFlipsUnchanged) {
     nes::rom_t rom(pattern(8), 0);
     EXPECT_TRUE(rom.is_unchanged());
-    rom.data[2] = 0;
+    rom.set_byte(2, 0);
     EXPECT_FALSE(rom.is_unchanged());
-    rom.data[2] = 2;
+    rom.set_byte(2, 2);
     EXPECT_TRUE(rom.is_unchanged());
 }
 
@@ -196,14 +196,14 @@ TEST(Rom, CheckedAccessRefusesBytesPastTheEnd) {
     EXPECT_THROW(rom.set_byte(SIZE_MAX, 1), nes::image_error);
     EXPECT_THROW(rom.require(SIZE_MAX - 1, 4), nes::image_error);
     rom.set_split_word(0, 8, 0x1234);
-    EXPECT_EQ(rom.data[0], 0x34);
-    EXPECT_EQ(rom.data[8], 0x12);
+    EXPECT_EQ(rom.data()[0], 0x34);
+    EXPECT_EQ(rom.data()[8], 0x12);
     EXPECT_EQ(rom.split_word(0, 8), 0x1234);
     EXPECT_THROW(rom.set_split_word(0, 16, 1), nes::image_error);
-    EXPECT_EQ(rom.data[0], 0x34);  // a refused write changes nothing
+    EXPECT_EQ(rom.data()[0], 0x34);  // a refused write changes nothing
     std::vector<std::uint8_t> three{1, 2, 3};
     EXPECT_THROW(rom.write(14, three), nes::image_error);
-    EXPECT_EQ(rom.data[14], 14);
+    EXPECT_EQ(rom.data()[14], 14);
 }
 
 } // namespace

@@ -21,7 +21,7 @@ TEST(WriteFence, EveryWriterIsHeldInsideTheOwnedRanges) {
     };
     for (const auto& w : writers) {
         auto rom = image_of(64);
-        const auto before = rom.data;
+        const auto before = rom.data();
         {
             nes::write_fence_t fence(rom, {{8, 16}, {32, 40}});
             EXPECT_NO_THROW(w.write(rom, 8)) << w.what;
@@ -30,7 +30,7 @@ TEST(WriteFence, EveryWriterIsHeldInsideTheOwnedRanges) {
             EXPECT_THROW(w.write(rom, 7), nes::fence_error) << w.what << " just before a range";
             EXPECT_THROW(w.write(rom, 20), nes::fence_error) << w.what << " between the ranges";
         }
-        EXPECT_EQ(rom.data, before) << w.what << ": an uncommitted fence puts every byte back";
+        EXPECT_EQ(rom.data(), before) << w.what << ": an uncommitted fence puts every byte back";
     }
 }
 
@@ -49,7 +49,7 @@ TEST(WriteFence, CommittedWritesStandAndReadsAreNotFenced) {
 
 TEST(WriteFence, TheInnermostFenceNarrowsAndTheOuterOneStillRollsBack) {
     auto rom = image_of(64);
-    const auto before = rom.data;
+    const auto before = rom.data();
     try {
         nes::write_fence_t save(rom, {{0, 8}, {16, 32}});
         rom.set_byte(2, 0x11);
@@ -64,7 +64,21 @@ TEST(WriteFence, TheInnermostFenceNarrowsAndTheOuterOneStillRollsBack) {
         save.commit();
     } catch (const nes::fence_error&) {
     }
-    EXPECT_EQ(rom.data, before);
+    EXPECT_EQ(rom.data(), before);
+}
+
+TEST(WriteFence, AnInnerFenceCannotReopenWhatAnOuterOneClosed) {
+    auto rom = image_of(64);
+    const auto before = rom.data();
+    {
+        nes::write_fence_t save(rom, {{16, 32}});
+        nes::write_fence_t wider(rom, {{0, 64}});
+        EXPECT_NO_THROW(rom.set_byte(20, 0x22));
+        EXPECT_THROW(rom.set_byte(2, 0x33), nes::fence_error) << "outside the outer fence";
+        EXPECT_THROW(rom.set_word(31, 0xBEEF), nes::fence_error) << "across the outer fence's end";
+        wider.commit();
+    }
+    EXPECT_EQ(rom.data(), before) << "the outer fence was never committed";
 }
 
 } // namespace
@@ -79,9 +93,9 @@ TEST(WriteFence, WriteFencedStandsOnlyWhenTheWholeBodyDoes) {
     };
     for (const auto& c : cases) {
         auto rom = image_of(16);
-        const auto before = rom.data;
+        const auto before = rom.data();
         EXPECT_EQ(nes::write_fenced(rom, {{0, 4}}, [&] { return c.body(rom); }), c.stands) << c.what;
-        EXPECT_EQ(rom.data == before, !c.stands) << c.what;
+        EXPECT_EQ(rom.data() == before, !c.stands) << c.what;
     }
 }
 

@@ -29,7 +29,9 @@ rom_t::rom_t(std::filesystem::path p, int v) : path(std::move(p)), vexal(v) {
 }
 
 rom_t::rom_t(std::vector<std::uint8_t> bytes, int v, std::filesystem::path p)
-    : path(std::move(p)), data(std::move(bytes)), saved(data), vexal(v) {}
+    : path(std::move(p)), vexal(v), data_(std::move(bytes)) {
+    saved = data_;
+}
 
 bool rom_t::load() {
     std::error_code ec;
@@ -45,53 +47,53 @@ bool rom_t::load() {
         // A file that grew while we read it is not the one we sized.
         if (in.peek() != std::char_traits<char>::eof()) throw open_error(path);
     }
-    data = std::move(bytes);
-    saved = data;
+    data_ = std::move(bytes);
+    saved = data_;
     return true;
 }
 
 bool rom_t::save() {
-    if (!write_file_safely(path, data)) return false;
-    saved = data;
+    if (!write_file_safely(path, data_)) return false;
+    saved = data_;
     return true;
 }
 
 bool rom_t::save_as(const std::filesystem::path& other) {
-    if (!write_file_safely(other, data)) return false;
-    saved = data;
+    if (!write_file_safely(other, data_)) return false;
+    saved = data_;
     return true;
 }
 
 void rom_t::require(std::size_t offset, std::size_t count, const char* what) const {
     if (contains(offset, count)) return;
-    std::string msg = "image too short: " + hex(offset) + "+" + hex(count) + " lies past its end " + hex(data.size());
+    std::string msg = "image too short: " + hex(offset) + "+" + hex(count) + " lies past its end " + hex(data_.size());
     if (what) msg = std::string(what) + ": " + msg;
     throw image_error(msg);
 }
 
 void rom_t::require_writable(std::size_t offset, std::size_t count) const {
     require(offset, count);
-    if (!fences_.empty()) fences_.back()->require(offset, count);
+    for (const write_fence_t* fence : fences_) fence->require(offset, count);
 }
 
 std::uint8_t rom_t::byte(std::size_t offset) const {
     require(offset, 1);
-    return data[offset];
+    return data_[offset];
 }
 
 void rom_t::set_byte(std::size_t offset, std::uint8_t value) {
     require_writable(offset, 1);
-    data[offset] = value;
+    data_[offset] = value;
 }
 
 std::span<const std::uint8_t> rom_t::span(std::size_t offset, std::size_t count) const {
     require(offset, count);
-    return {data.data() + offset, count};
+    return {data_.data() + offset, count};
 }
 
 std::span<std::uint8_t> rom_t::mutable_span(std::size_t offset, std::size_t count) {
     require_writable(offset, count);
-    return {data.data() + offset, count};
+    return {data_.data() + offset, count};
 }
 
 std::vector<std::uint8_t> rom_t::read(std::size_t offset, std::size_t count) const {
@@ -101,7 +103,7 @@ std::vector<std::uint8_t> rom_t::read(std::size_t offset, std::size_t count) con
 
 void rom_t::write(std::size_t offset, std::span<const std::uint8_t> bytes) {
     require_writable(offset, bytes.size());
-    std::copy(bytes.begin(), bytes.end(), data.begin() + static_cast<std::ptrdiff_t>(offset));
+    std::copy(bytes.begin(), bytes.end(), data_.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
 std::uint16_t rom_t::split_word(std::size_t low_offset, std::size_t high_offset) const {
@@ -111,19 +113,19 @@ std::uint16_t rom_t::split_word(std::size_t low_offset, std::size_t high_offset)
 void rom_t::set_split_word(std::size_t low_offset, std::size_t high_offset, std::uint16_t value) {
     require_writable(low_offset, 1);
     require_writable(high_offset, 1);
-    data[low_offset] = static_cast<std::uint8_t>(value & 0xFF);
-    data[high_offset] = static_cast<std::uint8_t>(value >> 8);
+    data_[low_offset] = static_cast<std::uint8_t>(value & 0xFF);
+    data_[high_offset] = static_cast<std::uint8_t>(value >> 8);
 }
 
 std::uint16_t rom_t::word(std::size_t offset) const {
     require(offset, 2);
-    return static_cast<std::uint16_t>(data[offset] | (data[offset + 1] << 8));
+    return static_cast<std::uint16_t>(data_[offset] | (data_[offset + 1] << 8));
 }
 
 void rom_t::set_word(std::size_t offset, std::uint16_t value) {
     require_writable(offset, 2);
-    data[offset] = static_cast<std::uint8_t>(value & 0xFF);
-    data[offset + 1] = static_cast<std::uint8_t>(value >> 8);
+    data_[offset] = static_cast<std::uint8_t>(value & 0xFF);
+    data_[offset + 1] = static_cast<std::uint8_t>(value >> 8);
 }
 
 } // namespace nes

@@ -12,31 +12,35 @@
 namespace nes {
 
 // The open cartridge image: the whole file held in memory. Every offset in the
-// program is a file offset into `data`, the 16-byte header included.
+// program is a file offset into `data()`, the 16-byte header included.
 //
 // Models reach the bytes through the checked helpers below, which throw
-// nes::image_error instead of reading or writing past the end.
+// nes::image_error instead of reading or writing past the end. The bytes can
+// be changed only through these writers, so that no write slips past a save's
+// write fences.
 class rom_t {
 public:
     // Images above this size may be an edition of the extended series.
     static constexpr std::size_t plain_size_limit = 665600;
 
     rom_t(std::filesystem::path path, int vexal);
-    // An image held in memory only (already loaded; `saved` equals `data`).
+    // An image held in memory only (already loaded; `saved` equals `data()`).
     rom_t(std::vector<std::uint8_t> bytes, int vexal, std::filesystem::path path = {});
 
     bool load();
     bool save();
     bool save_as(const std::filesystem::path& other);
 
-    bool is_vexal() const { return data.size() > plain_size_limit && vexal == 1; }
-    bool is_unchanged() const { return data == saved; }
+    bool is_vexal() const { return data_.size() > plain_size_limit && vexal == 1; }
+    bool is_unchanged() const { return data_ == saved; }
     std::string file_name() const { return path.filename().string(); }
 
     // ---- checked access
-    std::size_t size() const { return data.size(); }
+    // The whole image, to read.
+    const std::vector<std::uint8_t>& data() const { return data_; }
+    std::size_t size() const { return data_.size(); }
     bool contains(std::size_t offset, std::size_t count) const {
-        return offset <= data.size() && count <= data.size() - offset;
+        return offset <= data_.size() && count <= data_.size() - offset;
     }
     // Throws unless [offset, offset + count) lies inside the image.
     void require(std::size_t offset, std::size_t count, const char* what = nullptr) const;
@@ -55,15 +59,17 @@ public:
     void set_word(std::size_t offset, std::uint16_t value);
 
     std::filesystem::path path;
-    std::vector<std::uint8_t> data;
+    // The bytes as last loaded or saved.
     std::vector<std::uint8_t> saved;
     int vexal = 0;
 
 private:
     friend class write_fence_t;
     // Throws unless a write of [offset, offset + count) is inside the image
-    // and inside the innermost fence that stands.
+    // and inside every fence that stands: an inner fence may narrow what its
+    // outer one allows, never widen it.
     void require_writable(std::size_t offset, std::size_t count) const;
+    std::vector<std::uint8_t> data_;
     std::vector<const write_fence_t*> fences_;
 };
 

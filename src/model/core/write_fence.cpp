@@ -12,14 +12,14 @@ write_fence_t::write_fence_t(rom_t& image, std::initializer_list<byte_range_t> o
     : write_fence_t(image, std::vector<byte_range_t>(owned)) {}
 
 write_fence_t::write_fence_t(rom_t& image, std::vector<byte_range_t> owned)
-    : image_(&image), owned_(std::move(owned)), before_(image.data.begin(), image.data.end()) {
+    : image_(&image), owned_(std::move(owned)), before_(image.data_.begin(), image.data_.end()) {
     image_->fences_.push_back(this);
 }
 
 write_fence_t::~write_fence_t() {
     auto& fences = image_->fences_;
     fences.erase(std::remove(fences.begin(), fences.end(), this), fences.end());
-    if (!committed_) image_->data.assign(before_.begin(), before_.end());
+    if (!committed_) image_->data_.assign(before_.begin(), before_.end());
 }
 
 bool write_fence_t::allows(std::size_t offset, std::size_t count) const {

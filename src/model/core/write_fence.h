@@ -31,8 +31,9 @@ public:
 // fence_error, and unless the save reaches commit() the image is put back as
 // it was when the fence went up, so a refused save has written nothing.
 //
-// Fences nest: a write must lie inside the innermost one, which lets a save
-// hold its records to their region while its pointers go to their tables.
+// Fences nest: a write must lie inside every fence that stands, which lets a
+// save hold its records to their region while its pointers go to their
+// tables, and keeps an inner fence from reopening what an outer one closed.
 class write_fence_t {
 public:
     write_fence_t(rom_t& image, std::initializer_list<byte_range_t> owned);
