@@ -3,7 +3,7 @@
 
 #include "battle_window.h"
 #include "framework/report_list.h"
-#include "mainwnd/list_text.h"
+#include "framework/list_text.h"
 #include "res/strings.h"
 
 namespace {
@@ -39,7 +39,7 @@ struct HeroSideDlgsTest : zt::battle_window {
     static bool ticked(dialog& d, int id) { return d.item<QCheckBox>(id)->isChecked(); }
     QString name_of(int g) {
         const document_t& doc = window->document();
-        return mainwnd::game_text(*doc.text_codec, (*doc.heroes)[static_cast<std::uint8_t>(g)].name);
+        return framework::game_text(*doc.text_codec, (*doc.heroes)[static_cast<std::uint8_t>(g)].name);
     }
 };
 

@@ -4,7 +4,7 @@
 #include "document/document.h"
 #include "framework/services.h"
 #include "mainwnd/image_dialog.h"
-#include "mainwnd/list_text.h"
+#include "framework/list_text.h"
 #include "mainwnd/zorvan_dlg.h"
 #include "records/adviser_patch.h"
 #include "records/attach_rate_dlg.h"
@@ -19,7 +19,7 @@ void open_fight_other(CZorvanDlg& window) { run_on_image<FightOtherDlg>(window);
 
 void open_other(CZorvanDlg& window) {
     if (!nes::adviser_patch_t::recognised(*window.document().rom)) {
-        framework::ui().message(&window, mainwnd::qs(res::adviser_code_unknown));
+        framework::ui().message(&window, framework::qs(res::adviser_code_unknown));
         return;
     }
     run_on_image<OtherDlg>(window);

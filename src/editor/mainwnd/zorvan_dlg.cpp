@@ -17,13 +17,13 @@
 #include "framework/paint_tiles.h"
 #include "framework/report_list.h"
 #include "mainwnd/main_commands.h"
-#include "mainwnd/list_text.h"
+#include "framework/list_text.h"
 #include "mainwnd/main_menu.h"
 #include "res/strings.h"
 
 using framework::ui;
-using mainwnd::game_text;
-using mainwnd::qs;
+using framework::game_text;
+using framework::qs;
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "records/hero_skill_lists.h"
 
 #include "framework/report_list.h"
-#include "mainwnd/list_text.h"
+#include "framework/list_text.h"
 #include "mainwnd/zorvan_dlg.h"
 #include "records/attack_count_table.h"
 #include "records/hero_info_dlg.h"
@@ -18,7 +18,7 @@
 #include "world/sprite_model_table.h"
 
 using framework::ui;
-using mainwnd::qs;
+using framework::qs;
 
 void CZorvanDlg::OnNMDblclkGeneralList(int key) {
     if (!document_->has_image() || key < 0 || key >= static_cast<int>(nes::hero_table_t::general_count)) return;

@@ -1,13 +1,13 @@
 #include "core/name_tables.h"
 #include "framework/report_list.h"
 #include "framework/services.h"
-#include "mainwnd/list_text.h"
+#include "framework/list_text.h"
 #include "mainwnd/zorvan_dlg.h"
 #include "records/props_info_dlg.h"
 #include "res/strings.h"
 
-using mainwnd::game_text;
-using mainwnd::qs;
+using framework::game_text;
+using framework::qs;
 
 std::vector<std::string> CZorvanDlg::goods_names() const {
     std::vector<std::string> names;

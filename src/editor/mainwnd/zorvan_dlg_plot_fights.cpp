@@ -1,6 +1,6 @@
 #include "core/name_tables.h"
 #include "framework/report_list.h"
-#include "mainwnd/list_text.h"
+#include "framework/list_text.h"
 #include "mainwnd/zorvan_dlg.h"
 #include "res/strings.h"
 #include "story/plot_fight_dlg.h"
@@ -10,8 +10,8 @@
 #include "story/plot_fight_limit.h"
 #include "story/plot_fight_surprise.h"
 
-using mainwnd::game_text;
-using mainwnd::qs;
+using framework::game_text;
+using framework::qs;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "document/document.h"
 #include "framework/report_list.h"
 #include "framework/services.h"
-#include "mainwnd/list_text.h"
+#include "framework/list_text.h"
 #include "records/attack_count_table.h"
 #include "records/formation_dlg.h"
 #include "records/formation_table.h"
@@ -15,8 +15,8 @@
 #include "records/plot_table.h"
 #include "res/strings.h"
 
-using mainwnd::game_text;
-using mainwnd::qs;
+using framework::game_text;
+using framework::qs;
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "framework/report_list.h"
-#include "mainwnd/list_text.h"
+#include "framework/list_text.h"
 #include "mainwnd/zorvan_dlg.h"
 #include "text/talk_dlg.h"
 #include "text/talk_texts.h"
 
-using mainwnd::game_text;
+using framework::game_text;
 
 std::vector<std::string> CZorvanDlg::talk_texts() const {
     std::vector<std::string> texts;

@@ -10,7 +10,7 @@
 #include "framework/code_combo.h"
 #include "framework/number_text.h"
 #include "framework/report_list.h"
-#include "mainwnd/list_text.h"
+#include "framework/list_text.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ GoodsSpecialDlg::GoodsSpecialDlg(nes::rom_t& image, const nes::text_codec_t& cod
 
 QString GoodsSpecialDlg::plot_text(std::uint8_t plot) const {
     if (plot >= plots_.size()) return framework::hex2(plot);
-    return framework::hex2_name(plot, mainwnd::game_text(codec_, plots_[plot].name));
+    return framework::hex2_name(plot, framework::game_text(codec_, plots_[plot].name));
 }
 
 void GoodsSpecialDlg::write_row(int book) {
@@ -64,7 +64,7 @@ void GoodsSpecialDlg::write_row(int book) {
 bool GoodsSpecialDlg::OnInitDialog() {
     books_ = nes::plot_book_table_t(*books_.rom);
     auto* plots = item<framework::code_combo>(IDC_PLOT);
-    for (std::size_t n = 0; n < plots_.size(); ++n) plots->add_code(int(n), mainwnd::game_text(codec_, plots_[n].name));
+    for (std::size_t n = 0; n < plots_.size(); ++n) plots->add_code(int(n), framework::game_text(codec_, plots_[n].name));
     item<framework::code_combo>(IDC_MODE)->fill_names(nes::plot_category_names);
     item<framework::code_combo>(IDC_RANGE)->fill_names(nes::target_names);
     auto* list = item<framework::report_list>(IDC_BOOKS);

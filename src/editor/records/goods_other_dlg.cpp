@@ -7,7 +7,7 @@
 
 #include "framework/code_combo.h"
 #include "framework/data_exchange.h"
-#include "mainwnd/list_text.h"
+#include "framework/list_text.h"
 
 GoodsOtherDlg::GoodsOtherDlg(nes::rom_t& image, const nes::text_codec_t& codec,
                              const std::map<std::uint8_t, nes::goods_t>& goods, QWidget* parent)
@@ -31,7 +31,7 @@ bool GoodsOtherDlg::OnInitDialog() {
     range_ = nes::goods_range_t(*range_.rom);
     for (int id : {IDC_MULTI_UPPER, IDC_MULTI_LOWER, IDC_KEEP_UPPER, IDC_KEEP_LOWER}) {
         auto* combo = item<framework::code_combo>(id);
-        for (const auto& [n, g] : goods_) combo->add_code(n, mainwnd::game_text(codec_, g.name));
+        for (const auto& [n, g] : goods_) combo->add_code(n, framework::game_text(codec_, g.name));
     }
     return dialog::OnInitDialog();
 }

@@ -9,7 +9,7 @@
 #include "core/name_tables.h"
 #include "framework/code_combo.h"
 #include "framework/number_text.h"
-#include "mainwnd/list_text.h"
+#include "framework/list_text.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ bool GoodsWeaponDlg::OnInitDialog() {
     auto* weapons = item<framework::code_combo>(IDC_WEAPON);
     auto* attr_items = item<framework::code_combo>(IDC_ATTR_ITEM);
     for (const auto& [id, g] : goods_) {
-        const QString name = mainwnd::game_text(codec_, g.name);
+        const QString name = framework::game_text(codec_, g.name);
         // Only weapons the count table holds are listed, so an edit never
         // adds a key that the image has no bytes for.
         if (is_weapon_kind(g.type) && counts_.weapons.contains(id)) weapons->add_code(id, name);

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "framework/code_combo.h"
-#include "mainwnd/list_text.h"
+#include "framework/list_text.h"
 #include "records/hero_table.h"
 
 HeroGeneralCalcDlg::HeroGeneralCalcDlg(nes::rom_t& image, const nes::text_codec_t& codec,
@@ -23,7 +23,7 @@ HeroGeneralCalcDlg::HeroGeneralCalcDlg(nes::rom_t& image, const nes::text_codec_
 
 QString HeroGeneralCalcDlg::name_of(std::uint8_t general) const {
     const auto it = heroes_.heroes.find(general);
-    return it == heroes_.heroes.end() ? QString() : mainwnd::game_text(codec_, it->second.name);
+    return it == heroes_.heroes.end() ? QString() : framework::game_text(codec_, it->second.name);
 }
 
 bool HeroGeneralCalcDlg::OnInitDialog() {

@@ -10,7 +10,7 @@
 #include "framework/code_combo.h"
 #include "framework/number_text.h"
 #include "framework/report_list.h"
-#include "mainwnd/list_text.h"
+#include "framework/list_text.h"
 #include "records/hero_table.h"
 
 namespace {
@@ -59,7 +59,7 @@ bool HeroGeneralDlg::OnInitDialog() {
     for (const auto& [g, hero] : heroes_) {
         const auto it = std::ranges::find(levels, g, &nes::hero_fusion_t::pair_t::first);
         const int lv = it == levels.end() ? 0 : it->second;
-        list->add_row(g, {framework::hex2(g), mainwnd::game_text(codec_, hero.name), free_text(list_a.contains(g)),
+        list->add_row(g, {framework::hex2(g), framework::game_text(codec_, hero.name), free_text(list_a.contains(g)),
                           free_text(list_b.contains(g)), QString::number(lv)});
     }
     show_general(-1);

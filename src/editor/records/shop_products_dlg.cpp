@@ -12,7 +12,7 @@
 #include "framework/number_text.h"
 #include "framework/report_list.h"
 #include "framework/services.h"
-#include "mainwnd/list_text.h"
+#include "framework/list_text.h"
 #include "records/goods_table.h"
 #include "records/map_row_text.h"
 #include "records/shop_map_table.h"
@@ -71,7 +71,7 @@ ShopProductsDlg::~ShopProductsDlg() = default;
 QString ShopProductsDlg::item_text(int id) const {
     const auto it = goods_->goods.find(static_cast<std::uint8_t>(id));
     if (it == goods_->goods.end()) return framework::hex2(id);
-    return framework::hex2_name(id, mainwnd::game_text(codec_, it->second.name));
+    return framework::hex2_name(id, framework::game_text(codec_, it->second.name));
 }
 
 QString ShopProductsDlg::set_text(int set) const {
@@ -133,7 +133,7 @@ void ShopProductsDlg::OnBnClickedAdd() {
     QListWidgetItem* chosen = item<QListWidget>(IDC_CANDIDATES)->currentItem();
     if (set < 0 || !chosen) return;
     if (shops_->item_total() >= nes::shop_table_t::max_items) {
-        framework::ui().message(this, mainwnd::qs(res::shop_items_full));
+        framework::ui().message(this, framework::qs(res::shop_items_full));
         return;
     }
     shops_->insert(static_cast<std::uint8_t>(set), static_cast<std::uint8_t>(chosen->data(Qt::UserRole).toInt()));
@@ -164,7 +164,7 @@ void ShopProductsDlg::OnCbnSelchangeSetNumber() {
 
 void ShopProductsDlg::OnOK() {
     if (sets_changed_ && !shops_->save()) {
-        framework::ui().message(this, mainwnd::qs(res::shop_items_full));
+        framework::ui().message(this, framework::qs(res::shop_items_full));
         return;
     }
     maps_->save();

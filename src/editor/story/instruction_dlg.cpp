@@ -13,7 +13,7 @@
 #include "core/name_tables.h"
 #include "core/rom.h"
 #include "framework/code_combo.h"
-#include "mainwnd/list_text.h"
+#include "framework/list_text.h"
 #include "records/goods_table.h"
 #include "records/hero_table.h"
 #include "res/strings.h"
@@ -118,10 +118,10 @@ bool InstructionDlg::OnInitDialog() {
     goods_ = nes::make_goods_table(image_);
 
     auto* generals = item<framework::code_combo>(IDC_GENERAL);
-    for (const auto& [g, hero] : heroes_) generals->add_code(g, mainwnd::game_text(codec_, hero.name));
+    for (const auto& [g, hero] : heroes_) generals->add_code(g, framework::game_text(codec_, hero.name));
     item<framework::code_combo>(IDC_MUSIC)->fill_table(nes::music_names);
     auto* goods = item<framework::code_combo>(IDC_GOODS);
-    for (const auto& [id, record] : *goods_) goods->add_code(id, mainwnd::game_text(codec_, record.name));
+    for (const auto& [id, record] : *goods_) goods->add_code(id, framework::game_text(codec_, record.name));
     auto* groups = item<framework::code_combo>(IDC_STATUS_GROUP);
     for (int n = 0; n < status_groups; ++n)
         groups->add_item(QString::asprintf("0X%X %d~%d", status_base + n, 8 * n, 8 * n + 7), 8 * n);
@@ -148,13 +148,13 @@ void InstructionDlg::OnOK() {
 
 QString InstructionDlg::general_name(int g) const {
     const auto found = heroes_.heroes.find(static_cast<std::uint8_t>(g));
-    return found == heroes_.heroes.end() ? QString() : mainwnd::game_text(codec_, found->second.name);
+    return found == heroes_.heroes.end() ? QString() : framework::game_text(codec_, found->second.name);
 }
 
 QString InstructionDlg::goods_name(int id) const {
     if (!goods_) return {};
     const auto found = goods_->goods.find(static_cast<std::uint8_t>(id));
-    return found == goods_->goods.end() ? QString() : mainwnd::game_text(codec_, found->second.name);
+    return found == goods_->goods.end() ? QString() : framework::game_text(codec_, found->second.name);
 }
 
 template <class kind_t>

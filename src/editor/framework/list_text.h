@@ -4,8 +4,8 @@
 #include "core/ansi_text.h"
 #include "text/text_codec.h"
 
-// Texts of the main window's lists.
-namespace mainwnd {
+// Texts of the lists and code combos: game text as the lists show it.
+namespace framework {
 
 inline QString qs(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -14,4 +14,4 @@ inline QString game_text(const nes::text_codec_t& codec, const nes::game_text_t&
     return QString::fromStdString(nes::utf8_to_ansi(codec.decode(text)));
 }
 
-} // namespace mainwnd
+} // namespace framework
