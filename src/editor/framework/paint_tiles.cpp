@@ -82,11 +82,12 @@ void put_values(QImage& image, std::span<const std::uint8_t> values, int width, 
         // The part of the row that lies on the image.
         const int first = std::max(0, -x);
         const int last = std::min(static_cast<int>(line_values.size()), image.width() - x);
+        const auto color_at = [&](int i) { return c[line_values[static_cast<std::size_t>(i)] & 3]; };
         if (direct) {
             auto* line = reinterpret_cast<QRgb*>(image.scanLine(py));
-            for (int i = first; i < last; ++i) line[x + i] = c[line_values[static_cast<std::size_t>(i)] & 3];
+            for (int i = first; i < last; ++i) line[x + i] = color_at(i);
         } else {
-            for (int i = first; i < last; ++i) image.setPixel(x + i, py, c[line_values[static_cast<std::size_t>(i)] & 3]);
+            for (int i = first; i < last; ++i) image.setPixel(x + i, py, color_at(i));
         }
     }
 }

@@ -11,8 +11,9 @@ class QImage;
 class QPainter;
 
 // Drawing 2-bit pictures (tiles, sprite frames, portraits) in four colours,
-// on a widget, into a picture to export, or into an image to show. Values are row-major; an empty
-// tile draws nothing. Pixels past a picture's edge are dropped.
+// on a widget, into a picture to export or into an image to show. Values are
+// row-major; an empty tile draws nothing. Pixels past a picture's edge are
+// dropped.
 namespace framework {
 
 using four_colors = std::array<nes::colorref, 4>;
@@ -26,7 +27,7 @@ four_colors packed_index_colors(std::uint32_t indices);
 // The colours of four NES indices.
 four_colors index_colors(const std::array<int, 4>& indices);
 
-// Four colours as an image holds them: opaque 0xAARRGGBB.
+// Four colours as an image's pixels hold them, 0xAARRGGBB.
 using rgb_colors = std::array<QRgb, 4>;
 rgb_colors to_rgb(const four_colors& colors);
 
