@@ -1,4 +1,5 @@
 #include <QAbstractItemView>
+#include <QFont>
 #include <QStyle>
 #include <QStyleFactory>
 #include <memory>
@@ -104,4 +105,44 @@ TEST(framework_code_combo, a_long_name_keeps_the_usual_width_and_shows_whole_in_
     with_long.showPopup();
     EXPECT_GE(with_long.view()->width(), with_long.fontMetrics().horizontalAdvance(long_name));
     with_long.hidePopup();
+}
+
+TEST(framework_code_combo, is_as_big_as_qt_makes_a_box_of_its_entries) {
+    // Entries shorter than a usual one, so that the width is not held back.
+    for (const char* style_name : {"Fusion", "Windows"}) {
+        SCOPED_TRACE(style_name);
+        std::unique_ptr<QStyle> style(QStyleFactory::create(QString::fromLatin1(style_name)));
+        ASSERT_NE(style, nullptr);
+        framework::code_combo c;
+        c.setStyle(style.get());
+        // A box Qt sizes to the same entries, made afresh: Qt keeps the
+        // minimum size it first works out.
+        const auto same_as_qt = [&](const char* after) {
+            QComboBox qt;
+            qt.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            qt.setStyle(style.get());
+            qt.setFont(c.font());
+            for (int i = 0; i < c.count(); ++i) qt.addItem(c.itemText(i));
+            EXPECT_EQ(c.sizeHint(), qt.sizeHint()) << after;
+            EXPECT_EQ(c.minimumSizeHint(), qt.minimumSizeHint()) << after;
+        };
+        same_as_qt("nothing");
+        c.fill_codes(0, 0x0F);
+        same_as_qt("codes");
+        c.show_value(0x1FF);
+        same_as_qt("a placeholder wider than the entries");
+        c.select_code(2);
+        same_as_qt("the placeholder dropped");
+        c.fill(0, 3, name_of);
+        c.add_code(0x20, QStringLiteral("关羽"));
+        same_as_qt("names");
+        c.setItemText(0, QStringLiteral("00 张飞关羽赵云"));
+        same_as_qt("an entry renamed");
+        QFont big = c.font();
+        big.setPointSize(big.pointSize() * 2);
+        c.setFont(big);
+        same_as_qt("a bigger font");
+        c.remove_all();
+        same_as_qt("emptied");
+    }
 }

@@ -3,8 +3,13 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "framework/code_list_model.h"
 
 namespace framework {
+
+class text_widths;
 
 // A drop-down list of codes: filled in code order by appending, item data =
 // code, selected by item data (never by text: names repeat). Filling and
@@ -16,6 +21,11 @@ namespace framework {
 // long or damaged, and a box that grew with them would carry its dialog off
 // the screen. A longer entry is elided in the closed box and shown whole in
 // the open list.
+//
+// Opening a dialog of a few thousand entries must stay cheap: the entries
+// live in a light model that a fill takes in one insertion, and each text's
+// width is measured once per font (the same codes and names fill many
+// boxes) instead of at every change; the open list is measured when it opens.
 class code_combo : public QComboBox {
     Q_OBJECT
 public:
@@ -35,15 +45,19 @@ public:
     // program's name tables are), "%02X %s", or "%02X" without names.
     template <class Table>
     void fill_table(const Table& table, bool with_names = true) {
+        entries_t entries;
         for (const auto& [code, name] : table) {
-            if (with_names) add_code(static_cast<int>(code), as_text(name));
-            else add_code(static_cast<int>(code));
+            const int c = static_cast<int>(code);
+            entries.push_back({with_names ? code_text(c, as_text(name)) : code_text(c), c});
         }
+        add_entries(std::move(entries));
     }
     // Every row of a name table, the name alone.
     template <class Table>
     void fill_names(const Table& table) {
-        for (const auto& [code, name] : table) add_item(as_text(name), static_cast<int>(code));
+        entries_t entries;
+        for (const auto& [code, name] : table) entries.push_back({as_text(name), static_cast<int>(code)});
+        add_entries(std::move(entries));
     }
     // Empties the list (placeholder included).
     void remove_all();
@@ -68,14 +82,34 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 signals:
     void picked(int code);
 
 private:
+    using entries_t = std::vector<code_list_model::entry>;
+
+    // Appends the entries in one insertion, selecting nothing new.
+    void add_entries(entries_t entries);
+    static QString code_text(int code);
+    static QString code_text(int code, const QString& name);
     void drop_placeholder();
     // The width of the box showing a usual entry.
     int usual_width() const;
+    // Keeps the widest entry's text width as entries come and go, and tells
+    // the layout when the box's size changes with it.
+    void rows_inserted(int first, int last);
+    void contents_changed();
+    int measured_width(int row) const;
+    int widest_text() const;
+
+    code_list_model* model_ = nullptr;
+    // The widths of the font the box shows; null until first needed.
+    mutable text_widths* widths_ = nullptr;
+    // The text width of a usual entry in that font; -1 until first needed.
+    mutable int usual_advance_ = -1;
+    int widest_ = 0;
     static QString as_text(const QString& s) { return s; }
     static QString as_text(const std::string& utf8) { return QString::fromStdString(utf8); }
     static QString as_text(const std::wstring& w) { return QString::fromStdWString(w); }

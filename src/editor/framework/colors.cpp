@@ -4,6 +4,8 @@ namespace framework {
 
 QColor to_qcolor(nes::colorref c) { return QColor(nes::red_of(c), nes::green_of(c), nes::blue_of(c)); }
 
+QRgb to_rgb(nes::colorref c) { return qRgb(nes::red_of(c), nes::green_of(c), nes::blue_of(c)); }
+
 nes::colorref to_colorref(const QColor& c) {
     const QColor rgb = c.toRgb();
     return nes::rgb(static_cast<std::uint8_t>(rgb.red()), static_cast<std::uint8_t>(rgb.green()),
@@ -15,10 +17,7 @@ QImage to_qimage(const nes::picture_t& picture) {
     QImage img(picture.width, picture.height, QImage::Format_RGB32);
     for (int y = 0; y < picture.height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < picture.width; ++x) {
-            const nes::colorref c = picture.at(x, y);
-            line[x] = qRgb(nes::red_of(c), nes::green_of(c), nes::blue_of(c));
-        }
+        for (int x = 0; x < picture.width; ++x) line[x] = to_rgb(picture.at(x, y));
     }
     return img;
 }

@@ -8,6 +8,8 @@
 namespace framework {
 
 QColor to_qcolor(nes::colorref c);
+// The colour as an image's pixel holds it: opaque 0xFFRRGGBB.
+QRgb to_rgb(nes::colorref c);
 nes::colorref to_colorref(const QColor& c);
 
 // An opaque RGB image of the picture.

@@ -74,6 +74,13 @@ QString format_real_trimmed(double value, int max_decimals) {
 }
 
 QString hex2(long long value) {
+    // Byte values make nearly every entry of the code lists: made once, shared after.
+    static const std::array<QString, 256> bytes = [] {
+        std::array<QString, 256> texts;
+        for (int b = 0; b < 256; ++b) texts[static_cast<std::size_t>(b)] = QString::asprintf("%02X", b);
+        return texts;
+    }();
+    if (value >= 0 && value < 256) return bytes[static_cast<std::size_t>(value)];
     return QString::asprintf("%02llX", value);
 }
 

@@ -335,8 +335,7 @@ QImage CZorvanDlg::general_thumbnail(std::uint8_t g) const {
 QImage CZorvanDlg::MakeThumbnail(const std::vector<std::uint8_t>& pixels, const QColor (&colors)[4]) {
     QImage big(48, 48, QImage::Format_RGB32);
     big.fill(Qt::black);
-    for (std::size_t i = 0; i < pixels.size() && i < 48 * 48; ++i)
-        big.setPixelColor(static_cast<int>(i % 48), static_cast<int>(i / 48), colors[pixels[i] & 3]);
+    framework::put_values(big, pixels, 48, 0, 0, {colors[0].rgb(), colors[1].rgb(), colors[2].rgb(), colors[3].rgb()});
     // The source is opaque, so the scaled picture stands on opaque black.
     return big.scaled(24, 24, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32);
 }

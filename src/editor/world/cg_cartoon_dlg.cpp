@@ -5,11 +5,13 @@
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
+#include <span>
 
 #include "core/picture_quantize.h"
 #include "core/tile_codec.h"
 #include "framework/code_combo.h"
 #include "framework/colors.h"
+#include "framework/paint_tiles.h"
 #include "framework/paint_area.h"
 #include "framework/picture_io.h"
 #include "res/strings.h"
@@ -29,9 +31,7 @@ constexpr QSize tiles_size(16 * CGCartoonDlg::cell, 8 * CGCartoonDlg::cell);
 
 void put_tile(QImage& img, int x, int y, const nes::chip_tile_t& tile, const std::array<nes::colorref, 4>& colors) {
     if (tile.size() < nes::tile_pixels) return;
-    for (std::size_t q = 0; q < nes::tile_pixels; ++q)
-        img.setPixelColor(x + static_cast<int>(q % 8), y + static_cast<int>(q / 8),
-                          framework::to_qcolor(colors[tile[q] & 3]));
+    framework::put_values(img, std::span(tile).first(nes::tile_pixels), 8, x, y, framework::to_rgb(colors));
 }
 
 // Up to the area's far edges, so a drag past them takes the last cells whole.

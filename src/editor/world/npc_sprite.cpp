@@ -3,9 +3,8 @@
 #include <QPainter>
 
 #include "core/image_error.h"
-#include "core/master_palette.h"
 #include "core/palette_store.h"
-#include "framework/colors.h"
+#include "framework/paint_tiles.h"
 #include "records/hero_table.h"
 #include "world/npc_editor_models.h"
 #include "world/sprite_model_table.h"
@@ -35,19 +34,11 @@ namespace {
 QImage frame_picture(const npc_editor_models_t& m, const nes::sprite_frame_t& frame, std::uint8_t palette_key,
                      bool transparent) {
     const std::uint32_t indices = m.palettes ? m.palettes->get_sprite_palette(palette_key) : 0;
-    QRgb colors[4];
-    for (int c = 0; c < 4; ++c)
-        colors[c] = framework::to_qcolor(nes::index_color((indices >> (8 * c)) & 0xFF)).rgb();
+    framework::rgb_colors colors = framework::to_rgb(framework::packed_index_colors(indices));
     if (transparent) colors[0] = qRgba(0, 0, 0, 0);
     QImage picture(16, 16, transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     picture.fill(transparent ? Qt::transparent : Qt::black);
-    for (int t = 0; t < 4; ++t) {
-        const nes::tile_image_t& tile = frame[static_cast<std::size_t>(t)];
-        if (!nes::holds_pixels(tile)) continue;
-        const int x0 = (t / 2) * 8, y0 = (t % 2) * 8;
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x) picture.setPixel(x0 + x, y0 + y, colors[tile[static_cast<std::size_t>(y * 8 + x)] & 3]);
-    }
+    framework::put_sprite_frame(picture, frame, 0, 0, colors);
     return picture;
 }
 
