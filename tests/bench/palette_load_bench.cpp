@@ -9,10 +9,9 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
+#include "bench/bench_timing.h"
 #include "core/palette_store.h"
 #include "support/image_builder.h"
 
@@ -86,30 +85,19 @@ timing time_loads(const nes::rom_t& image, int loads) {
 // Each image is timed in a process of its own, so that no case inherits the
 // heap that an earlier one grew.
 void report(const char* what, const std::function<zt::image_builder()>& make, int loads) {
-    std::fflush(stdout);
-    const pid_t child = fork();
-    if (child < 0) {
-        std::perror("fork");
-        return;
-    }
-    if (child > 0) {
-        int status = 0;
-        waitpid(child, &status, 0);
-        return;
-    }
-    const nes::rom_t rom = make().rom();
-    std::size_t palettes = 0;
-    {
-        nes::rom_t copy = rom;
-        const palette_store_t store(copy);
-        for (std::size_t i = 0; i < palette_store_t::set_count; ++i)
-            palettes += store.palette_count(static_cast<int>(i));
-    }
-    const timing t = time_loads(rom, loads);
-    std::printf("%-34s %8zu palettes   first %8.3f ms   then %8.3f ms wall %8.3f ms cpu\n", what, palettes,
-                t.first_ms, t.wall_ms, t.cpu_ms);
-    std::fflush(stdout);
-    std::_Exit(0);
+    zb::in_own_process([&] {
+        const nes::rom_t rom = make().rom();
+        std::size_t palettes = 0;
+        {
+            nes::rom_t copy = rom;
+            const palette_store_t store(copy);
+            for (std::size_t i = 0; i < palette_store_t::set_count; ++i)
+                palettes += store.palette_count(static_cast<int>(i));
+        }
+        const timing t = time_loads(rom, loads);
+        std::printf("%-34s %8zu palettes   first %8.3f ms   then %8.3f ms wall %8.3f ms cpu\n", what, palettes,
+                    t.first_ms, t.wall_ms, t.cpu_ms);
+    });
 }
 
 } // namespace

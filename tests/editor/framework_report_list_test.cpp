@@ -37,6 +37,14 @@ TEST_F(framework_report_list_rows, columns_rows_and_keys) {
     list.set_cell(0, 1, QStringLiteral("新"));
     EXPECT_EQ(list.cell(0, 1), QStringLiteral("新"));
     EXPECT_EQ(list.row_of(0x107), 8);
+    // Rows added at once go behind the others, in their order.
+    list.add_rows(2, [](int i) {
+        return framework::report_list::row{0x7001 - i, {QString(QChar('A' + i)), QStringLiteral("甲%1").arg(i)}};
+    });
+    EXPECT_EQ(list.row_count(), 43);
+    EXPECT_EQ(list.key(41), 0x7001);
+    EXPECT_EQ(list.cell(41, 1), QStringLiteral("甲0"));
+    EXPECT_EQ(list.row_of(0x7000), 42);
     EXPECT_FALSE(list.isSortingEnabled());
     EXPECT_EQ(list.selectionBehavior(), QAbstractItemView::SelectRows);
 }

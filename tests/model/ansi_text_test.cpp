@@ -15,6 +15,7 @@ TEST(Utf8ToAnsi, ValidTextPassesThroughAndBrokenBytesAreReplaced) {
         {"\xC0\xAF", fffd + fffd},            // overlong
         {"\xED\xA0\x80", fffd + fffd + fffd}, // surrogate
         {"\xF4\x90\x80\x80", fffd + fffd + fffd + fffd},
+        {"关\xFF\xFF羽\x80", "关" + fffd + fffd + "羽" + fffd},  // valid runs between broken bytes
     };
     for (const auto& c : broken) EXPECT_EQ(nes::utf8_to_ansi(c.in), c.out);
 }

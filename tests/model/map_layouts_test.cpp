@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -300,6 +301,99 @@ TEST(MapLayouts, ReloadFollowsAnAppliedOverlappingLayoutAndKeepsTheQueue) {
     // Applying layout 23 as the store now holds it keeps layout 19's change.
     store.layouts.at(23).save(rom);
     EXPECT_EQ(rom.word(layout_19 + 2 * 96), nes::big_block_word(target));
+}
+
+// What the map editor's apply does with its working copy of a layout.
+void apply(nes::map_layouts_t& store, std::uint16_t id, const nes::map_layout_t& edited) {
+    edited.save(*store.image);
+    store.layouts[id] = edited;
+    store.reload_layouts();
+}
+
+void expect_same_store(const nes::map_layouts_t& got, const nes::map_layouts_t& fresh) {
+    ASSERT_EQ(got.layouts.size(), fresh.layouts.size());
+    for (const auto& [id, want] : fresh.layouts) {
+        ASSERT_TRUE(got.layouts.count(id)) << id;
+        const auto& have = got.layouts.at(id);
+        EXPECT_EQ(have.words, want.words) << id;
+        EXPECT_EQ(have.offsets, want.offsets) << id;
+        EXPECT_TRUE(have.coords == want.coords) << id;
+        EXPECT_EQ(have.width, want.width) << id;
+        EXPECT_EQ(have.height, want.height) << id;
+        EXPECT_EQ(have.cells, want.cells) << id;
+        EXPECT_EQ(have.masks, want.masks) << id;
+        EXPECT_EQ(have.uses, want.uses) << id;
+        EXPECT_EQ(have.start, want.start) << id;
+        EXPECT_EQ(have.other_uses, want.other_uses) << id;
+        EXPECT_EQ(have.readable, want.readable) << id;
+    }
+    EXPECT_EQ(got.sizes, fresh.sizes);
+    EXPECT_EQ(drain(got.free), drain(fresh.free));
+}
+
+// After an apply the store holds what reading the saved image afresh gives,
+// wherever the saved words and records reach.
+TEST(MapLayouts, AfterAnApplyTheStoreEqualsAFreshRead) {
+    // Index 78 of bank 0x33: a record over layout 18's last eight words and
+    // layout 12's first 28.
+    constexpr std::uint32_t over_words = 0x67600;
+    nes::big_block_t painted;
+    for (std::size_t c = 0; c < 64; ++c) painted.cells[c] = static_cast<std::uint8_t>(0x40 + c);
+    painted.masks = {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80};
+    struct {
+        const char* what;
+        std::uint16_t id;
+        std::function<void(nes::map_layouts_t&, nes::map_layout_t&)> edit;
+    } cases[] = {
+        {"layout 19's block 96, which layout 23 reads too, on a free record and painted", 19,
+         [](nes::map_layouts_t& store, nes::map_layout_t& l) {
+             l.extend(96, store.free.front());
+             store.free.pop();
+             l.reload_block(*store.image, 96);
+             l.cells[96 * 64 + 9] = 0x33;
+         }},
+        {"a record layout 8 shares with layout 12, painted", 8,
+         [](nes::map_layouts_t& store, nes::map_layout_t& l) {
+             store.layouts[27];  // reached, as for a map without a layout
+             l.cells[5 * 64] = 0x42;
+             l.set_bank_bit(5, 0, 0, false);
+         }},
+        {"layout 5's block 3, inside layout 14's words, on a free record", 5,
+         [](nes::map_layouts_t& store, nes::map_layout_t& l) {
+             l.extend(3, store.free.front());
+             store.free.pop();
+             l.reload_block(*store.image, 3);
+         }},
+        {"layout 8 paints a record lying over other layouts' words", 8,
+         [&](nes::map_layouts_t&, nes::map_layout_t& l) {
+             l.extend(6, over_words);
+             l.set_block(6, painted);
+         }},
+        {"layout 12 paints a record lying over its own words", 12,
+         [&](nes::map_layouts_t&, nes::map_layout_t& l) {
+             l.extend(40, over_words);
+             l.set_block(40, painted);
+         }},
+        {"layout 19 swaps two blocks and paints the one that moved", 19,
+         [](nes::map_layouts_t&, nes::map_layout_t& l) {
+             l.swap(96, 0);
+             l.cells[0] = 0x11;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto rom = layouts_image().rom();
+        nes::map_layouts_t store(rom);
+        auto edited = store.layouts.at(c.id);
+        c.edit(store, edited);
+        apply(store, c.id, edited);
+        expect_same_store(store, nes::map_layouts_t(rom));
+        // A second apply of the layout as the store now holds it changes nothing.
+        const auto saved = rom.data();
+        apply(store, c.id, store.layouts.at(c.id));
+        EXPECT_TRUE(rom.data() == saved);
+        expect_same_store(store, nes::map_layouts_t(rom));
+    }
 }
 
 TEST(MapLayouts, ShortImageFailsBeforeReading) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "support/char_tables.h"
 #include "support/image_builder.h"
 #include "text/text_codec.h"
@@ -114,6 +116,14 @@ TEST(TextCodec, FirstTalkAndLastBattleOccurrenceWin) {
 TEST(TextCodec, DecodesTextsAndBattleNames) {
     auto codec = zt::make_codec();
     EXPECT_EQ(codec.decode({{0, 0x0A}, {0xB0, 0x13}, {0x01, 0x05}, {0, 0xFD}}), "0A关FD");
+    // Every page-0 code shows as "%02X" would write it, between characters too.
+    for (int code = 0; code < 256; ++code) {
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%02X", code);
+        EXPECT_EQ(codec.decode({{0xB0, 0x10}, {0, static_cast<std::uint8_t>(code)}, {0xB0, 0x11}}),
+                  std::string("张") + hex + "飞")
+            << code;
+    }
     // Codes and pages without a character add nothing.
     EXPECT_EQ(codec.decode({{0xB0, 0x90}, {0xB5, 0x10}, {0x02, 0x00}, {0xB0, 0x14}}), "羽");
     // The first character lives in bytes 4-5, the third in bytes 0-1.

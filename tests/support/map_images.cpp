@@ -10,10 +10,10 @@
 
 namespace zt {
 
-image_builder drawable_map_image(std::uint8_t fill) {
+image_builder drawable_map_image(std::uint8_t fill, std::size_t size) {
     using bytes_t = std::vector<std::uint8_t>;
     constexpr std::size_t kinds = nes::map_graphics_t::kind_offset;
-    image_builder b = plain_image(fill);
+    image_builder b(size, fill);
     for (std::size_t n = 0; n < 128; ++n) {
         std::uint16_t word = n < 113 ? static_cast<std::uint16_t>(0x1800 | n) : static_cast<std::uint16_t>(0x1900 | (n - 113));
         if (n == 5) word = 0x1804;

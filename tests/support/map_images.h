@@ -18,7 +18,7 @@ inline constexpr std::size_t set7 = 0x69010;     // map 7's palette set: two gro
 // 8's block n points at record n of bank 0x18 (n < 113), the rest at bank
 // 0x19; block 5 shares block 4's record. A chip bank, group 2's part tables
 // and element banks draw it; map 7 has a set of eight palettes. Every NPC
-// list is empty.
-image_builder drawable_map_image(std::uint8_t fill = 0xFF);
+// list is empty. `size` gives a Vexal edition's bytes.
+image_builder drawable_map_image(std::uint8_t fill = 0xFF, std::size_t size = plain_image_size);
 
 } // namespace zt

@@ -10,6 +10,20 @@ namespace {
 
 constexpr int key_role = Qt::UserRole;
 
+// A row that keeps its key itself: a key set as item data costs every row
+// allocations of its own, and lists run to thousands of rows.
+class keyed_item : public QTreeWidgetItem {
+public:
+    keyed_item(int key, const QStringList& cells) : QTreeWidgetItem(cells), key_(key) {}
+    QVariant data(int column, int role) const override {
+        if (column == 0 && role == key_role) return key_;
+        return QTreeWidgetItem::data(column, role);
+    }
+
+private:
+    int key_;
+};
+
 // Draws the grid: a thin line under and right of every cell.
 class grid_delegate : public QStyledItemDelegate {
 public:
@@ -60,13 +74,25 @@ void report_list::set_columns(const std::vector<column>& columns) {
     }
 }
 
+QTreeWidgetItem* report_list::make_item(int key, const QStringList& cells) {
+    return new keyed_item(key, cells);
+}
+
 int report_list::add_row(int key, const QStringList& cells) { return insert_row(row_count(), key, cells); }
 
+void report_list::add_rows(int count, const std::function<row(int)>& row_at) {
+    QList<QTreeWidgetItem*> items;
+    items.reserve(std::max(count, 0));
+    for (int i = 0; i < count; ++i) {
+        const row r = row_at(i);
+        items.append(make_item(r.key, r.cells));
+    }
+    addTopLevelItems(items);
+}
+
 int report_list::insert_row(int row, int key, const QStringList& cells) {
-    auto* it = new QTreeWidgetItem(cells);
-    it->setData(0, key_role, key);
     row = std::clamp(row, 0, row_count());
-    insertTopLevelItem(row, it);
+    insertTopLevelItem(row, make_item(key, cells));
     return row;
 }
 

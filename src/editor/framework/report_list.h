@@ -1,5 +1,6 @@
 #pragma once
 #include <QTreeWidget>
+#include <functional>
 #include <vector>
 
 namespace framework {
@@ -19,8 +20,17 @@ public:
 
     void set_columns(const std::vector<column>& columns);
 
+    struct row {
+        int key;
+        QStringList cells;
+    };
+
     // Appends a row; returns its index.
     int add_row(int key, const QStringList& cells);
+    // Appends rows 0 to count - 1 as `row_at` makes them, in one insertion:
+    // for a list of thousands of rows, one insertion a row costs more than
+    // making the rows.
+    void add_rows(int count, const std::function<row(int)>& row_at);
     // Inserts a row before `row` (at the end when `row` is past it).
     int insert_row(int row, int key, const QStringList& cells);
     void set_cell(int row, int column, const QString& text);
@@ -59,6 +69,9 @@ signals:
     void row_clicked(int key);
     // The selection moved, by mouse, keyboard or select_row; -1 for none.
     void selection_changed(int key);
+
+private:
+    static QTreeWidgetItem* make_item(int key, const QStringList& cells);
 };
 
 } // namespace framework

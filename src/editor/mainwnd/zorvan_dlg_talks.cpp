@@ -1,3 +1,4 @@
+#include "core/hex_text.h"
 #include "framework/report_list.h"
 #include "framework/list_text.h"
 #include "mainwnd/zorvan_dlg.h"
@@ -16,7 +17,9 @@ std::vector<std::string> CZorvanDlg::talk_texts() const {
 }
 
 QStringList CZorvanDlg::talk_row(std::uint16_t key) const {
-    return {QString::asprintf("%02X %02X", key >> 8, key & 0xFF),
+    const char number[] = {nes::hex_digit(key >> 12u), nes::hex_digit(key >> 8u), ' ', nes::hex_digit(key >> 4u),
+                           nes::hex_digit(key)};
+    return {QString::fromLatin1(number, sizeof number),
             game_text(*document_->text_codec, document_->talks->text(key))};
 }
 
@@ -25,8 +28,9 @@ void CZorvanDlg::FillTalkList() {
     list->remove_all();
     guarded([this, list] {
         document_->ensure_talks();
-        for (int key = 0; key < nes::talk_texts_t::key_count; ++key)
-            list->add_row(key, talk_row(static_cast<std::uint16_t>(key)));
+        list->add_rows(nes::talk_texts_t::key_count, [this](int key) {
+            return framework::report_list::row{key, talk_row(static_cast<std::uint16_t>(key))};
+        });
     });
 }
 

@@ -36,15 +36,19 @@ std::size_t sequence_length(std::string_view s, std::size_t i) {
 std::string utf8_to_ansi(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
+    // Valid text is copied in runs, not a sequence at a time: the lists pass
+    // thousands of texts through here, nearly all of them valid.
+    std::size_t run = 0;
     for (std::size_t i = 0; i < utf8.size();) {
         if (std::size_t n = sequence_length(utf8, i)) {
-            out.append(utf8.substr(i, n));
             i += n;
-        } else {
-            out.append("\xEF\xBF\xBD");
-            ++i;
+            continue;
         }
+        out.append(utf8.substr(run, i - run));
+        out.append("\xEF\xBF\xBD");
+        run = ++i;
     }
+    out.append(utf8.substr(run));
     return out;
 }
 

@@ -12,14 +12,37 @@ write_fence_t::write_fence_t(rom_t& image, std::initializer_list<byte_range_t> o
     : write_fence_t(image, std::vector<byte_range_t>(owned)) {}
 
 write_fence_t::write_fence_t(rom_t& image, std::vector<byte_range_t> owned)
-    : image_(&image), owned_(std::move(owned)), before_(image.data_.begin(), image.data_.end()) {
+    : image_(&image), owned_(std::move(owned)) {
+    // While fences stand, a write lies inside every one of them, so only
+    // ranges of the innermost one can change.
+    // The ranges of this one have not changed since any outer fence went up
+    // unless they are that fence's own, which it copied then: every fence
+    // standing copies them now, and a rollback that puts the oldest copy
+    // back last leaves each byte as it was.
+    for (const write_fence_t* outer : image_->fences_)
+        for (const byte_range_t& range : owned_) outer->keep(range);
+    for (const byte_range_t& range : owned_) keep(range);
     image_->fences_.push_back(this);
 }
 
 write_fence_t::~write_fence_t() {
     auto& fences = image_->fences_;
     fences.erase(std::remove(fences.begin(), fences.end(), this), fences.end());
-    if (!committed_) image_->data_.assign(before_.begin(), before_.end());
+    if (committed_) return;
+    for (auto copy = before_.rbegin(); copy != before_.rend(); ++copy)
+        std::copy(copy->bytes.begin(), copy->bytes.end(),
+                  image_->data_.begin() + static_cast<std::ptrdiff_t>(copy->begin));
+}
+
+void write_fence_t::keep(byte_range_t range) const {
+    const std::size_t size = image_->data_.size();
+    const std::size_t begin = std::min(range.begin, size);
+    const std::size_t end = std::clamp(range.end, begin, size);
+    if (begin == end) return;
+    for (const copy_t& copy : before_)
+        if (copy.begin <= begin && end <= copy.begin + copy.bytes.size()) return;
+    before_.push_back({begin, std::vector<unsigned char>(image_->data_.begin() + static_cast<std::ptrdiff_t>(begin),
+                                                         image_->data_.begin() + static_cast<std::ptrdiff_t>(end))});
 }
 
 bool write_fence_t::allows(std::size_t offset, std::size_t count) const {

@@ -50,9 +50,20 @@ public:
     void require(std::size_t offset, std::size_t count) const;
 
 private:
+    // Bytes as they stood when copied, from `begin` on.
+    struct copy_t {
+        std::size_t begin = 0;
+        std::vector<unsigned char> bytes;
+    };
+    // Copies the bytes of a range unless a copy already holds them all.
+    void keep(byte_range_t range) const;
+
     rom_t* image_;
     std::vector<byte_range_t> owned_;
-    std::vector<unsigned char> before_;
+    // Only what a write may reach is copied, not the whole image: a fence
+    // goes up on every apply of a repacking editor. Fences inside this one
+    // add the ranges they own, while those still hold their old bytes.
+    mutable std::vector<copy_t> before_;
     bool committed_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "text/talk_text.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/rom.h"
 #include "text/page_ranges.h"
@@ -13,38 +14,51 @@ bool takes_second_operand(std::uint8_t operand) { return operand == 0xEE || oper
 
 bool is_character_code(std::uint8_t code) { return code >= 0x10 && code <= 0xAF; }
 
+// talk_operand_codes as a table: the reader asks for every control byte of
+// every text of the bank.
+bool takes_operand(std::uint8_t code) {
+    static const std::array<bool, 256> table = [] {
+        std::array<bool, 256> t{};
+        for (std::uint8_t c : talk_operand_codes) t[c] = true;
+        return t;
+    }();
+    return table[code];
+}
+
 } // namespace
 
 talk_text_read_t read_talk_text(std::span<const std::uint8_t> image, std::size_t offset, bool vexal) {
-    talk_text_read_t read;
-    if (offset > image.size()) return read;
+    if (offset > image.size()) return {};
     const std::size_t n = std::min(talk_text_read_cap, image.size() - offset);
     const std::uint8_t* b = image.data() + offset;
     const std::uint8_t page_last = vexal ? page_range::talk_last_vexal : page_range::talk_last_plain;
 
-    game_text_t& text = read.text;
+    // Gathered on the stack and copied once: the bank reads thousands of texts.
+    // A text holds at most one element a byte.
+    struct {
+        std::array<char_code_t, talk_text_read_cap> elements;
+        std::size_t count = 0;
+        void push_back(char_code_t e) { elements[count++] = e; }
+    } text;
+    const auto done = [&](std::size_t size, bool closed) {
+        return talk_text_read_t{
+            game_text_t(text.elements.begin(), text.elements.begin() + static_cast<std::ptrdiff_t>(text.count)), size,
+            closed};
+    };
     std::uint8_t page = 0;
     std::size_t pos = 0;
     // Every iteration starts where a new element would; FF and FE end the
     // text only there (as operands they are plain bytes).
     while (pos < n) {
         const std::uint8_t c = b[pos];
-        if (c == 0xFF || c == 0xFE) {
-            read.size = pos + 1;
-            read.closed = true;
-            return read;
-        }
+        if (c == 0xFF || c == 0xFE) return done(pos + 1, true);
         if (c == 0xF8 || c == 0xF9) {
             if (pos + 2 >= n) break;
             text.push_back({0, c});
             text.push_back({0, b[pos + 1]});
             text.push_back({0, b[pos + 2]});
             pos += 3;
-            if (c == 0xF9) {
-                read.size = pos;
-                read.closed = true;
-                return read;
-            }
+            if (c == 0xF9) return done(pos, true);
         } else if (c >= page_range::talk_first && c <= page_last) {
             if (pos + 1 >= n) break;
             page = c;
@@ -53,7 +67,7 @@ talk_text_read_t read_talk_text(std::span<const std::uint8_t> image, std::size_t
         } else if (is_character_code(c)) {
             text.push_back({page, c});
             pos += 1;
-        } else if (talk_operand_codes.count(c)) {
+        } else if (takes_operand(c)) {
             if (pos + 1 >= n) break;
             const std::uint8_t op = b[pos + 1];
             const bool second = takes_second_operand(op);
@@ -68,8 +82,7 @@ talk_text_read_t read_talk_text(std::span<const std::uint8_t> image, std::size_t
         }
     }
     // Cut short: `size` counts the bytes of the elements kept.
-    read.size = pos;
-    return read;
+    return done(pos, false);
 }
 
 game_text_t decode_talk_text(std::span<const std::uint8_t> image, std::size_t offset, bool vexal) {

@@ -28,7 +28,8 @@ byte_range_t pointer_tables_of(int pair) {
 
 } // namespace
 
-talk_texts_t::talk_texts_t(rom_t& image) : image_(&image) {
+talk_texts_t::talk_texts_t(rom_t& image)
+    : image_(&image), holders(key_count), texts(key_count), originals_(key_count) {
     const bool vexal = image.is_vexal();
     const std::span<const std::uint8_t> bytes(image.data());
     for (int pair = 0; pair < pair_count; ++pair) {
@@ -168,8 +169,9 @@ std::optional<std::uint16_t> talk_texts_t::save() {
         // The image is as it was; so are the holders, which move only below.
         return key_of(2 * pair, 0);
     }
-    for (const auto& [key, own] : holders)
-        *own = plan.pairs[static_cast<std::size_t>(pair_of(key))].at.at(own.get());
+    for (std::size_t key = 0; key < holders.size(); ++key)
+        *holders[key] = plan.pairs[static_cast<std::size_t>(pair_of(static_cast<std::uint16_t>(key)))].at.at(
+            holders[key].get());
     return std::nullopt;
 }
 

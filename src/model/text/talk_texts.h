@@ -96,9 +96,10 @@ private:
     const holder_t& holder(std::uint16_t key) const;
 
     rom_t* image_;
-    std::map<std::uint16_t, holder_t> holders;
-    std::map<std::uint16_t, game_text_t> texts;
-    std::map<std::uint16_t, original_t> originals_;
+    // By key, all 2048 of them.
+    std::vector<holder_t> holders;
+    std::vector<game_text_t> texts;
+    std::vector<original_t> originals_;
 };
 
 } // namespace nes

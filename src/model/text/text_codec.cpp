@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "core/hex_text.h"
+
 namespace nes {
 
 namespace {
@@ -100,18 +102,24 @@ void text_codec_t::index() {
 
 std::string text_codec_t::decode(const game_text_t& text) const {
     std::string out;
+    // Most characters are three bytes, a control code two.
+    out.reserve(3 * text.size());
+    // Characters come in runs of one page: look the page up once per run.
+    int looked_up = -1;
+    const char_table_t* table = nullptr;
     for (const auto& e : text) {
         if (e.page == 0) {
-            char hex[3];
-            std::snprintf(hex, sizeof hex, "%02X", e.code);
-            out += hex;
+            append_hex(out, e.code);
             continue;
         }
-        if (!is_talk_page(e.page)) continue;
-        auto page = talk_tables.find(e.page);
-        if (page == talk_tables.end()) continue;
-        auto ch = page->second.find(e.code);
-        if (ch != page->second.end()) out += ch->second;
+        if (e.page != looked_up) {
+            looked_up = e.page;
+            const auto page = is_talk_page(e.page) ? talk_tables.find(e.page) : talk_tables.end();
+            table = page == talk_tables.end() ? nullptr : &page->second;
+        }
+        if (!table) continue;
+        auto ch = table->find(e.code);
+        if (ch != table->end()) out += ch->second;
     }
     return out;
 }

@@ -15,21 +15,32 @@ bool record_fits(const rom_t& image, std::uint16_t word) {
 } // namespace
 
 map_layout_t::map_layout_t(const rom_t& image, std::size_t first, std::size_t last, std::uint8_t first_column,
-                           std::uint8_t first_row, std::uint8_t w, std::uint8_t h)
-    : width(w), height(h), start(static_cast<std::uint32_t>(first)) {
-    if (last < first) return;
-    std::size_t count = (last - first) / 2 + 1;
-    image.require(first, count * 2, "map layout words");
-    words.reserve(count);
+                           std::uint8_t first_row, std::uint8_t w, std::uint8_t h) {
+    read(image, first, last, first_column, first_row, w, h);
+}
+
+void map_layout_t::read(const rom_t& image, std::size_t first, std::size_t last, std::uint8_t first_column,
+                        std::uint8_t first_row, std::uint8_t w, std::uint8_t h) {
+    const std::size_t count = last < first ? 0 : (last - first) / 2 + 1;
+    if (count > 0) image.require(first, count * 2, "map layout words");
+    width = w;
+    height = h;
+    start = static_cast<std::uint32_t>(first);
+    bool same_words = words.size() == count;
+    words.resize(count);
+    offsets.resize(count);
+    coords.resize(count);
     for (std::size_t n = 0; n < count; ++n) {
-        std::uint16_t word = image.word(first + 2 * n);
-        words.push_back(word);
-        offsets.push_back(static_cast<std::uint32_t>(big_block_offset(word)));
-        uses.insert(word);
+        const std::uint16_t word = image.word(first + 2 * n);
+        same_words = same_words && words[n] == word;
+        words[n] = word;
+        offsets[n] = static_cast<std::uint32_t>(big_block_offset(word));
         std::size_t column = width ? n % width : 0, row = width ? n / width : 0;
-        coords.push_back({static_cast<std::uint8_t>(first_column + column), 0,
-                          static_cast<std::uint8_t>(first_row + row), 0});
+        coords[n] = {static_cast<std::uint8_t>(first_column + column), 0, static_cast<std::uint8_t>(first_row + row), 0};
     }
+    // Every change of a word keeps `uses` in step, so words that read as
+    // they stood leave it as it is.
+    if (!same_words || uses.size() != count) uses = std::multiset<std::uint16_t>(words.begin(), words.end());
     cells.resize(count * 64);
     masks.resize(count * 8);
     readable.resize(count);
@@ -91,7 +102,8 @@ void map_layout_t::reload_block(const rom_t& image, std::size_t block_number) {
 bool map_layout_t::is_shared(std::size_t block_number) const {
     if (block_number >= size()) return false;
     std::uint16_t word = words[block_number];
-    return uses.count(word) + other_uses.count(word) > 1;
+    const auto [from, to] = std::equal_range(other_uses.begin(), other_uses.end(), word);
+    return uses.count(word) + static_cast<std::size_t>(to - from) > 1;
 }
 
 big_block_t map_layout_t::block(std::size_t n) const {

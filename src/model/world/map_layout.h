@@ -30,6 +30,14 @@ public:
 
     std::size_t size() const { return words.size(); }
 
+    // Reads the words and records of a range into this layout, exactly as
+    // constructing it over the range would, reusing its storage: reading a
+    // layout again after a save then costs little more than the bytes. Throws
+    // nes::image_error, before changing anything, when the words lie past the
+    // image.
+    void read(const rom_t& image, std::size_t first, std::size_t last, std::uint8_t first_column,
+              std::uint8_t first_row, std::uint8_t width, std::uint8_t height);
+
     // Writes every word, then every readable block's cells and masks.
     void save(rom_t& image) const;
     // Exchanges two blocks with everything they hold in memory (words,
@@ -65,8 +73,9 @@ public:
     std::multiset<std::uint16_t> uses;
     std::uint32_t start = 0;
     // The words of the other layouts of the store (a word shared by two
-    // overlapping layouts counted once), so that `is_shared` sees them.
-    std::multiset<std::uint16_t> other_uses;
+    // overlapping layouts counted once), so that `is_shared` sees them; in
+    // ascending order, a word as often as it is used.
+    std::vector<std::uint16_t> other_uses;
     std::vector<bool> readable;
 };
 

@@ -1,7 +1,8 @@
 #include "world/map_layouts.h"
 
 #include <algorithm>
-#include <set>
+#include <iterator>
+#include <vector>
 
 #include "core/rom.h"
 #include "world/map_layout_ranges.h"
@@ -16,35 +17,56 @@ map_layouts_t::map_layouts_t(rom_t& rom) : image(&rom) {
 map_layouts_t::map_layouts_t(rom_t* rom) : map_layouts_t(*rom) {}
 
 void map_layouts_t::read_layouts() {
-    std::map<std::uint16_t, map_layout_t> fresh;
+    // An id of no range was only reached, for a map without a layout; the
+    // image holds nothing of it.
+    std::erase_if(layouts, [](const auto& entry) {
+        return std::none_of(map_layout_ranges.begin(), map_layout_ranges.end(),
+                            [&](const map_layout_range_t& range) { return range.layout_id == entry.first; });
+    });
     for (const auto& range : map_layout_ranges) {
-        fresh[range.layout_id] =
-            map_layout_t(*image, range.first, range.last, 0, range.row0, map_layout_width, range.height);
+        layouts[range.layout_id].read(*image, range.first, range.last, 0, range.row0, map_layout_width, range.height);
         sizes[range.layout_id] = {map_layout_width, range.height};
     }
-    layouts = std::move(fresh);
     share_uses();
 }
 
 // Each layout learns the words of the others. Overlapping layouts read the
 // same words from the same bytes; a word is one use however many layouts
-// read it, so it is counted by its address.
+// read it, so it is counted by its address. The layouts read thousands of
+// words, so this works on sorted lists rather than one set a layout.
 void map_layouts_t::share_uses() {
-    std::map<std::uint32_t, std::uint16_t> by_address;
+    std::vector<std::pair<std::uint32_t, std::uint16_t>> by_address;
     for (const auto& [id, layout] : layouts)
-        for (std::size_t n = 0; n < layout.size(); ++n) by_address[layout.start + 2 * static_cast<std::uint32_t>(n)] = layout.words[n];
+        for (std::size_t n = 0; n < layout.size(); ++n)
+            by_address.emplace_back(layout.start + 2 * static_cast<std::uint32_t>(n), layout.words[n]);
+    // Of two layouts reading one address, the later in id order stands.
+    std::stable_sort(by_address.begin(), by_address.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::pair<std::uint32_t, std::uint16_t>> unique;
+    for (std::size_t i = 0; i < by_address.size(); ++i)
+        if (i + 1 == by_address.size() || by_address[i + 1].first != by_address[i].first) unique.push_back(by_address[i]);
+
+    std::vector<std::uint16_t> all;
+    all.reserve(unique.size());
+    for (const auto& entry : unique) all.push_back(entry.second);
+    std::sort(all.begin(), all.end());
+
+    std::vector<std::uint16_t> own;
     for (auto& [id, layout] : layouts) {
+        const std::uint32_t own_end = layout.start + 2 * static_cast<std::uint32_t>(layout.size());
+        const auto address_below = [](const auto& entry, std::uint32_t address) { return entry.first < address; };
+        const auto from = std::lower_bound(unique.begin(), unique.end(), layout.start, address_below);
+        const auto to = std::lower_bound(from, unique.end(), own_end, address_below);
+        own.clear();
+        for (auto it = from; it != to; ++it) own.push_back(it->second);
+        std::sort(own.begin(), own.end());
         layout.other_uses.clear();
-        std::uint32_t own_end = layout.start + 2 * static_cast<std::uint32_t>(layout.size());
-        for (const auto& [address, word] : by_address)
-            if (address < layout.start || address >= own_end) layout.other_uses.insert(word);
+        std::set_difference(all.begin(), all.end(), own.begin(), own.end(), std::back_inserter(layout.other_uses));
     }
 }
 
 void map_layouts_t::scan_free() {
-    std::set<std::uint32_t> used;
-    for (const auto& [id, layout] : layouts)
-        for (std::size_t n = 0; n < layout.size(); ++n) used.insert(layout.offsets[n]);
+    const std::vector<std::uint32_t> used = used_records();
 
     for (std::size_t r = 0; r < map_free_regions.size(); ++r) {
         const auto& region = map_free_regions[r];
@@ -65,7 +87,8 @@ void map_layouts_t::scan_free() {
             big_block_t record;
             std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(c), 64, record.cells.begin());
             std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(c + 64), 8, record.masks.begin());
-            if (record.is_blank() && !used.count(static_cast<std::uint32_t>(b))) free.push(static_cast<std::uint32_t>(b));
+            if (record.is_blank() && !std::binary_search(used.begin(), used.end(), static_cast<std::uint32_t>(b)))
+                free.push(static_cast<std::uint32_t>(b));
             c += big_block_t::size;
         }
     }
@@ -73,13 +96,20 @@ void map_layouts_t::scan_free() {
 
 void map_layouts_t::reload_layouts() {
     read_layouts();
-    std::set<std::uint32_t> used;
-    for (const auto& [id, layout] : layouts)
-        for (auto offset : layout.offsets) used.insert(offset);
+    if (free.empty()) return;
+    const std::vector<std::uint32_t> used = used_records();
     std::queue<std::uint32_t> kept;
     for (; !free.empty(); free.pop())
-        if (!used.count(free.front())) kept.push(free.front());
+        if (!std::binary_search(used.begin(), used.end(), free.front())) kept.push(free.front());
     free = std::move(kept);
+}
+
+std::vector<std::uint32_t> map_layouts_t::used_records() const {
+    std::vector<std::uint32_t> used;
+    for (const auto& [id, layout] : layouts) used.insert(used.end(), layout.offsets.begin(), layout.offsets.end());
+    std::sort(used.begin(), used.end());
+    used.erase(std::unique(used.begin(), used.end()), used.end());
+    return used;
 }
 
 bool map_layouts_t::is_shared(std::uint16_t layout_id, std::size_t block) const {

@@ -4,6 +4,7 @@
 #include <map>
 #include <queue>
 #include <utility>
+#include <vector>
 
 #include "world/map_layout.h"
 
@@ -43,6 +44,8 @@ private:
     void read_layouts();
     void share_uses();
     void scan_free();
+    // Every record offset a word of the store points at, ascending, once each.
+    std::vector<std::uint32_t> used_records() const;
 };
 
 } // namespace nes
