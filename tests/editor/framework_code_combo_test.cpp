@@ -146,3 +146,19 @@ TEST(framework_code_combo, is_as_big_as_qt_makes_a_box_of_its_entries) {
         same_as_qt("emptied");
     }
 }
+
+TEST(framework_code_combo, a_box_held_to_a_number_of_characters_sizes_as_qt_does) {
+    // The map editor's narrow toolbar holds its map box to six characters.
+    framework::code_combo c;
+    QComboBox qt;
+    qt.setFont(c.font());
+    for (QComboBox* box : {static_cast<QComboBox*>(&c), &qt}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(6);
+    }
+    c.add_code(0x0D, QStringLiteral("一个比六个字长得多的地图名字"));
+    qt.addItem(c.itemText(0));
+    EXPECT_EQ(c.sizeHint(), qt.sizeHint());
+    EXPECT_EQ(c.minimumSizeHint(), qt.minimumSizeHint());
+    EXPECT_LT(c.minimumSizeHint().width(), c.fontMetrics().horizontalAdvance(c.itemText(0)));
+}

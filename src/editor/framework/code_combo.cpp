@@ -141,6 +141,9 @@ int code_combo::usual_width() const {
 }
 
 QSize code_combo::sizeHint() const {
+    // A box told to make room for a set number of characters sizes itself
+    // as Qt does, which measures no entry.
+    if (sizeAdjustPolicy() == QComboBox::AdjustToMinimumContentsLengthWithIcon) return QComboBox::sizeHint();
     // As Qt sizes a box to its contents: the widest entry's text (seven
     // 'x' without entries) and a line of text, with the style's frame.
     const QFontMetrics& fm = fontMetrics();
@@ -153,7 +156,10 @@ QSize code_combo::sizeHint() const {
     return s;
 }
 
-QSize code_combo::minimumSizeHint() const { return sizeHint(); }
+QSize code_combo::minimumSizeHint() const {
+    if (sizeAdjustPolicy() == QComboBox::AdjustToMinimumContentsLengthWithIcon) return QComboBox::minimumSizeHint();
+    return sizeHint();
+}
 
 void code_combo::showPopup() {
     // The open list is as wide as its longest entry, within the screen.
