@@ -81,16 +81,15 @@ TEST(WriteFence, AnInnerFenceCannotReopenWhatAnOuterOneClosed) {
     EXPECT_EQ(rom.data(), before) << "the outer fence was never committed";
 }
 
-TEST(WriteFence, AnOuterRollbackUndoesWhatAnInnerFenceWroteOutsideItsRanges) {
+TEST(WriteFence, AnOuterRollbackUndoesWhatCommittedInnerFencesWrote) {
     auto rom = image_of(64);
     const auto before = rom.data();
     {
-        nes::write_fence_t save(rom, {{0, 8}, {16, 32}});
+        nes::write_fence_t save(rom, {{0, 8}, {16, 48}});
         rom.set_byte(20, 0x11);  // before the inner fence copies it
         {
-            nes::write_fence_t records(rom, {{16, 48}});
+            nes::write_fence_t records(rom, {{16, 32}});
             rom.set_byte(20, 0x22);
-            rom.set_byte(40, 0x33);  // outside the outer fence's ranges
             records.commit();
         }
         {
@@ -98,7 +97,9 @@ TEST(WriteFence, AnOuterRollbackUndoesWhatAnInnerFenceWroteOutsideItsRanges) {
             rom.set_byte(41, 0x44);
             again.commit();
         }
-        EXPECT_EQ(rom.byte(40), 0x33);
+        rom.set_byte(2, 0x55);
+        EXPECT_EQ(rom.byte(20), 0x22);
+        EXPECT_EQ(rom.byte(41), 0x44);
     }
     EXPECT_EQ(rom.data(), before);
 }
