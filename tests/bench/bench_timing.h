@@ -19,6 +19,13 @@ struct figures {
     double max_ms = 0;
 };
 
+inline double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 inline figures time_runs(int runs, const std::function<void(int)>& prepare, const std::function<void(int)>& timed) {
     std::vector<double> ms;
     for (int run = 0; run < runs; ++run) {
@@ -30,11 +37,8 @@ inline figures time_runs(int runs, const std::function<void(int)>& prepare, cons
     figures f;
     if (ms.empty()) return f;
     f.first_ms = ms.front();
-    std::vector<double> sorted = ms;
-    std::sort(sorted.begin(), sorted.end());
-    const std::size_t n = sorted.size();
-    f.median_ms = n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
-    f.max_ms = sorted.back();
+    f.median_ms = median(ms);
+    f.max_ms = *std::max_element(ms.begin(), ms.end());
     return f;
 }
 

@@ -1,11 +1,7 @@
 #include "bench_window.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "support/char_tables.h"
 #include "support/full_images.h"
@@ -19,36 +15,16 @@ double ms_since(clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(clock::now() - t0).count();
 }
 
-double median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 void in_own_process(const std::function<void()>& body) {
-    std::fflush(stdout);
-    const pid_t child = fork();
-    if (child < 0) {
-        std::perror("fork");
-        return;
-    }
-    if (child > 0) {
-        int status = 0;
-        waitpid(child, &status, 0);
-        return;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "zorvan_bench";
-    char* argv[] = {name, nullptr};
-    {
+    zb::in_own_process([&body] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        int argc = 1;
+        char name[] = "zorvan_bench";
+        char* argv[] = {name, nullptr};
         QApplication app(argc, argv);
         init_resources();
         body();
-    }
-    std::fflush(stdout);
-    std::_Exit(0);
+    });
 }
 
 main_window::main_window(bool vexal) : vexal_(vexal), image_(dir_ / "game.nes") {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/bench_timing.h"
 #include "mainwnd/zorvan_dlg.h"
 #include "scripted_services.h"
 #include "support/image_builder.h"
@@ -16,7 +17,7 @@ namespace zt::bench {
 using clock = std::chrono::steady_clock;
 
 double ms_since(clock::time_point t0);
-double median(std::vector<double> values);
+using zb::median;
 
 // Runs `body` in a child process with a QApplication on the offscreen
 // platform, so that no case inherits the fonts, caches and heap an earlier
