@@ -168,3 +168,43 @@ TEST(RepackingSaveFence, FirstPointersInFrontOfTheirRegionAreRefusedWithNothingW
 }
 
 } // namespace
+
+namespace {
+
+// A single record written at a destination it is given: inside its region
+// it lands there; anywhere else (on its pointer tables, say) nothing is
+// written at all.
+TEST(RepackingSaveFence, ARecordWrittenOnItsOwnLandsOnlyInItsRegion) {
+    nes::goods_t item;
+    item.id = 3;
+    item.price = 0x1234;
+    nes::plot_t plot;
+    plot.index = 2;
+    nes::hero_t hero;
+    struct {
+        const char* what;
+        std::function<std::size_t(nes::rom_t&, std::size_t)> encode;
+        nes::byte_range_t region;
+        std::size_t outside;
+    } cases[] = {
+        {"item", [&](nes::rom_t& r, std::size_t at) { return item.encode(r, at); },
+         nes::goods_table_t::records_region, nes::goods_table_t::pointer_tables.begin},
+        {"stratagem", [&](nes::rom_t& r, std::size_t at) { return plot.encode(r, at); },
+         nes::plot_table_t::names_region, nes::plot_table_t::pointer_tables.begin},
+        {"general", [&](nes::rom_t& r, std::size_t at) { return hero.encode(false, r, at); },
+         nes::hero_table_t::records_region, nes::hero_table_t::pointer_tables.begin},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        nes::rom_t rom = zt::plain_image().rom();
+        const auto before = rom.data();
+        EXPECT_THROW(c.encode(rom, c.outside), nes::fence_error);
+        EXPECT_EQ(rom.data(), before) << "a refused record writes nothing, its tables' bytes included";
+        const std::size_t n = c.encode(rom, c.region.begin);
+        EXPECT_GT(n, 0u);
+        EXPECT_EQ(rom.byte(c.region.begin + n - 1), 0xFF) << "the record ends where it was put";
+        EXPECT_THROW(c.encode(rom, c.region.end - n / 2), nes::fence_error) << "nor across the region's end";
+    }
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "records/goods.h"
 
 #include "core/rom.h"
+#include "records/goods_table.h"
 #include "text/closed_name.h"
 
 namespace nes {
@@ -29,6 +30,19 @@ std::vector<std::uint8_t> goods_t::record() const {
 
 std::size_t goods_t::record_length(const game_text_t& name) {
     return price_bytes + encode_closed_name(name).size();
+}
+
+std::size_t goods_t::encode(rom_t& rom, std::size_t destination) const {
+    const auto bytes = record();
+    rom.require(destination, bytes.size(), "item record");
+    // Whatever destination it is given, the record may land only among the
+    // item records: anywhere else the fence refuses it and puts back what
+    // was written.
+    write_fence_t fence(rom, goods_table_t::record_ranges());
+    encode_tables(rom);
+    rom.write(destination, bytes);
+    fence.commit();
+    return bytes.size();
 }
 
 void goods_t::encode_tables(rom_t& rom) const {

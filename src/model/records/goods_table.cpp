@@ -52,15 +52,19 @@ bool goods_table_t::fits_with(std::uint8_t id, const game_text_t& name) const {
     return fits(packed_end() - own + other, longest);
 }
 
-bool goods_table_t::save() {
-    if (!fits()) return false;
-    const std::vector<byte_range_t> owned = {
-        pointer_tables,
+std::vector<byte_range_t> goods_table_t::record_ranges() {
+    return {
         {goods_t::kind_base, goods_t::kind_base + item_count},
         {goods_t::power_base, goods_t::power_base + goods_t::power_items},
         {goods_t::target_base + goods_t::first_target_item, goods_t::target_base + item_count},
         records_region,
     };
+}
+
+bool goods_table_t::save() {
+    if (!fits()) return false;
+    std::vector<byte_range_t> owned = record_ranges();
+    owned.push_back(pointer_tables);
     packed_records_t packed(goods_t::record_base, first_pointer());
     return write_fenced(*rom, owned, [&] {
         for (const auto& [id, item] : goods) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "core/write_fence.h"
 #include "records/goods.h"
@@ -62,6 +63,10 @@ public:
 
     rom_t* rom = nullptr;
     std::map<std::uint8_t, goods_t> goods;
+
+    // Where an item's bytes may be written: its kind, power and target
+    // tables and the records' region.
+    static std::vector<byte_range_t> record_ranges();
 
 private:
     std::uint16_t first_pointer() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/rom.h"
+#include "records/hero_table.h"
 #include "text/closed_name.h"
 
 namespace nes {
@@ -85,6 +86,16 @@ std::vector<std::uint8_t> hero_t::record(bool vexal) const {
     encode_battle_name(r);
     encode_name(r);
     return r;
+}
+
+std::size_t hero_t::encode(bool vexal, rom_t& rom, std::size_t offset) const {
+    const auto bytes = record(vexal);
+    // A record may land only among the general records, whatever offset it
+    // is given.
+    write_fence_t fence(rom, {hero_table_t::records_region});
+    rom.write(offset, bytes);
+    fence.commit();
+    return bytes.size();
 }
 
 std::size_t hero_t::encode(bool vexal, std::span<std::uint8_t> destination) const {

@@ -62,9 +62,11 @@ public:
     // The same from a record held elsewhere; the name ends with the bytes.
     // Throws nes::image_error for fewer than 25 bytes.
     void decode(bool vexal, std::span<const std::uint8_t> record, std::uint8_t number);
-    // Writes the record into a buffer and returns its length (25 + name
-    // bytes + 1); throws nes::image_error when the buffer is too small. The
-    // image gets records only through the table's repacking save.
+    // Writes the record at `offset`; returns its length (25 + name bytes +
+    // 1). Throws nes::fence_error, writing nothing, for an offset outside
+    // the general records' region.
+    std::size_t encode(bool vexal, rom_t& rom, std::size_t offset) const;
+    // The same into a buffer; throws nes::image_error when it is too small.
     std::size_t encode(bool vexal, std::span<std::uint8_t> destination) const;
     // The record's bytes as `encode` writes them.
     std::vector<std::uint8_t> record(bool vexal) const;

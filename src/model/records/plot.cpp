@@ -1,6 +1,7 @@
 #include "records/plot.h"
 
 #include "core/rom.h"
+#include "records/plot_table.h"
 #include "text/closed_name.h"
 
 namespace nes {
@@ -44,6 +45,18 @@ void plot_t::encode_attributes(rom_t& rom) const {
                      std::uint8_t(always_success ? 0x80 : 0x00));
     write_if_changed(rom, our_target_base + index, our_target, read_.our_target, our_target);
     write_if_changed(rom, enemy_target_base + index, enemy_target, read_.enemy_target, enemy_target);
+}
+
+std::size_t plot_t::encode(rom_t& rom, std::size_t destination) const {
+    const auto bytes = name_bytes(name);
+    rom.require(destination, bytes.size(), "stratagem name");
+    // The name may land only among the stratagem names, whatever
+    // destination it is given.
+    write_fence_t fence(rom, plot_table_t::record_ranges());
+    encode_attributes(rom);
+    rom.write(destination, bytes);
+    fence.commit();
+    return bytes.size();
 }
 
 std::vector<std::uint8_t> plot_t::name_bytes(const game_text_t& name) { return encode_closed_name(name); }

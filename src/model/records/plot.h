@@ -63,8 +63,11 @@ public:
     // Reads the seven attribute bytes again (the name stays).
     void decode_attributes(const rom_t& rom);
     // Writes the attributes that changed since they were read into their
-    // tables. The name reaches the image only through the table's repacking
-    // save.
+    // tables, then the name with its 0xFF at `destination`. Returns the
+    // number of bytes written at `destination`. Throws nes::fence_error,
+    // writing nothing, for a destination outside the names' region.
+    std::size_t encode(rom_t& rom, std::size_t destination) const;
+    // Only the attributes that changed.
     void encode_attributes(rom_t& rom) const;
 
     std::uint8_t get_type() const { return type; }
@@ -76,7 +79,7 @@ public:
                type == static_cast<std::uint8_t>(plot_type_t::formation);
     }
 
-    // The name's bytes as the save packs them, 0xFF included.
+    // The name's bytes as `encode` writes them, 0xFF included.
     static std::vector<std::uint8_t> name_bytes(const game_text_t& name);
     // Whether a name reads back whole: its 0xFF lies within the bytes the
     // game takes.

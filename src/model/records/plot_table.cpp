@@ -31,10 +31,16 @@ bool plot_table_t::fits(std::optional<std::uint8_t> renamed, const game_text_t& 
     return names_region.holds(start(), packed_end(renamed, name) - start());
 }
 
+std::vector<byte_range_t> plot_table_t::record_ranges() {
+    std::vector<byte_range_t> ranges = {names_region};
+    for (std::size_t table : plot_t::attribute_tables) ranges.push_back({table, table + plot_t::count});
+    return ranges;
+}
+
 bool plot_table_t::save() {
     if (!fits()) return false;
-    std::vector<byte_range_t> owned = {pointer_tables, names_region};
-    for (std::size_t table : plot_t::attribute_tables) owned.push_back({table, table + plot_t::count});
+    std::vector<byte_range_t> owned = record_ranges();
+    owned.push_back(pointer_tables);
     packed_records_t packed(plot_t::name_base, start() - plot_t::name_base);
     const bool written = write_fenced(*rom, std::move(owned), [&] {
         for (const auto& r : records) {

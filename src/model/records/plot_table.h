@@ -47,6 +47,9 @@ public:
     // byte all show what the image now holds. Writes nothing and returns
     // false when the names do not fit.
     bool save();
+    // Where a stratagem's bytes may be written: its attribute tables and
+    // the names' region.
+    static std::vector<byte_range_t> record_ranges();
 
     plot_t& operator[](std::size_t n) { return records.at(n); }
     const plot_t& operator[](std::size_t n) const { return records.at(n); }
