@@ -18,6 +18,8 @@ TEST(WriteFence, EveryWriterIsHeldInsideTheOwnedRanges) {
         {"mutable_span", [](nes::rom_t& r, std::size_t at) { r.mutable_span(at, 2)[0] = 9; }},
         {"set_word", [](nes::rom_t& r, std::size_t at) { r.set_word(at, 0xBEEF); }},
         {"set_split_word", [](nes::rom_t& r, std::size_t at) { r.set_split_word(at, at + 1, 0xBEEF); }},
+        {"data[]", [](nes::rom_t& r, std::size_t at) { r.data[at] = 0xEE; }},
+        {"data[] |=", [](nes::rom_t& r, std::size_t at) { r.data[at] |= 0x80; }},
     };
     for (const auto& w : writers) {
         auto rom = image_of(64);
@@ -120,6 +122,25 @@ TEST(WriteFence, WriteFencedStandsOnlyWhenTheWholeBodyDoes) {
         EXPECT_EQ(nes::write_fenced(rom, {{0, 4}}, [&] { return c.body(rom); }), c.stands) << c.what;
         EXPECT_EQ(rom.data() == before, !c.stands) << c.what;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(WriteFence, ACopyOfTheBytesIsASnapshotAndACopiedImageHasNoFence) {
+    auto rom = image_of(16);
+    auto expected = rom.data;  // a snapshot, free to change
+    expected[3] = 0x99;
+    EXPECT_EQ(rom.byte(3), 3);
+    EXPECT_FALSE(rom.data == expected);
+    rom.data[3] = 0x99;
+    EXPECT_EQ(rom.data, expected);
+    nes::write_fence_t fence(rom, {{0, 4}});
+    nes::rom_t copy = rom;
+    copy.data[10] = 0x42;  // the copy is an image of its own
+    EXPECT_EQ(copy.byte(10), 0x42);
+    EXPECT_THROW(rom.data[10] = 0x42, nes::fence_error);
 }
 
 } // namespace
