@@ -13,14 +13,9 @@ write_fence_t::write_fence_t(rom_t& image, std::initializer_list<byte_range_t> o
 
 write_fence_t::write_fence_t(rom_t& image, std::vector<byte_range_t> owned)
     : image_(&image), owned_(std::move(owned)) {
-    // While fences stand, a write lies inside every one of them, so only
-    // ranges of the innermost one can change.
-    // The ranges of this one have not changed since any outer fence went up
-    // unless they are that fence's own, which it copied then: every fence
-    // standing copies them now, and a rollback that puts the oldest copy
-    // back last leaves each byte as it was.
-    for (const write_fence_t* outer : image_->fences_)
-        for (const byte_range_t& range : owned_) outer->keep(range);
+    // A write lies inside every fence that stands, so a fence need keep only
+    // its own ranges: whatever an inner fence may change, its outer ones
+    // copied when they went up.
     for (const byte_range_t& range : owned_) keep(range);
     image_->fences_.push_back(this);
 }
@@ -34,7 +29,7 @@ write_fence_t::~write_fence_t() {
                   image_->data.bytes_.begin() + static_cast<std::ptrdiff_t>(copy->begin));
 }
 
-void write_fence_t::keep(byte_range_t range) const {
+void write_fence_t::keep(byte_range_t range) {
     const std::size_t size = image_->data.bytes_.size();
     const std::size_t begin = std::min(range.begin, size);
     const std::size_t end = std::clamp(range.end, begin, size);

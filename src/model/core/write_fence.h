@@ -56,14 +56,13 @@ private:
         std::vector<unsigned char> bytes;
     };
     // Copies the bytes of a range unless a copy already holds them all.
-    void keep(byte_range_t range) const;
+    void keep(byte_range_t range);
 
     rom_t* image_;
     std::vector<byte_range_t> owned_;
     // Only what a write may reach is copied, not the whole image: a fence
-    // goes up on every apply of a repacking editor. Fences inside this one
-    // add the ranges they own, while those still hold their old bytes.
-    mutable std::vector<copy_t> before_;
+    // goes up on every apply of a repacking editor.
+    std::vector<copy_t> before_;
     bool committed_ = false;
 };
 
