@@ -109,13 +109,13 @@ TEST_F(AttachRateDlgTest, OutOfRangeOrNoNumberIsRefusedAndNothingIsWritten) {
 }
 
 TEST_F(AttachRateDlgTest, TheCloseBoxDiscardsTheEdits) {
-    const auto before = rom().data();
+    const auto before = rom().data;
     run(command, templ, [](dialog& d) {
         type(d, 1003, "5");
         type(d, 1006, "3");
         d.close();
     });
-    EXPECT_TRUE(rom().data() == before);
+    EXPECT_TRUE(rom().data == before);
 }
 
 } // namespace

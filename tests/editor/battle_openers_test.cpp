@@ -27,7 +27,7 @@ zt::image_builder awkward_image() {
 
 TEST_F(battle_window, AnUnchangedApplyLeavesTheImageByteIdentical) {
     open(awkward_image());
-    const bytes_t before = rom().data();
+    const bytes_t before = rom().data;
     const struct {
         int command;
         int template_id;
@@ -40,7 +40,7 @@ TEST_F(battle_window, AnUnchangedApplyLeavesTheImageByteIdentical) {
             ended = d.ended();
         });
         EXPECT_TRUE(ended);
-        EXPECT_TRUE(rom().data() == before);
+        EXPECT_TRUE(rom().data == before);
     }
     EXPECT_EQ(ui.dialogs_run(), (std::vector<int>{191, 356, 358, 372}));
     EXPECT_TRUE(ui.messages().empty());
@@ -48,11 +48,11 @@ TEST_F(battle_window, AnUnchangedApplyLeavesTheImageByteIdentical) {
 
 TEST_F(battle_window, AdviserCodeOfAnotherKindIsRefused) {
     open(image().poke(0x796C5, {0xE6, 0xEA}));
-    const bytes_t before = rom().data();
+    const bytes_t before = rom().data;
     ui.expect_message(QString::fromUtf8(res::adviser_code_unknown));
     window->run_command(32894);
     EXPECT_TRUE(ui.dialogs_run().empty());
-    EXPECT_TRUE(rom().data() == before);
+    EXPECT_TRUE(rom().data == before);
 }
 
 TEST_F(battle_window, AnExtendedEditionTooShortForItsTablesOpensNothing) {

@@ -52,7 +52,7 @@ struct battle_window : ::testing::Test {
     // dialog open and writes nothing.
     void expect_refused(int command, int template_id, int edit_id, const char* text, const char* message) {
         SCOPED_TRACE(testing::Message() << edit_id << " \"" << text << "\"");
-        const auto before = rom().data();
+        const auto before = rom().data;
         ui.expect_message(QString::fromUtf8(message));
         run(command, template_id, [&](framework::dialog& d) {
             type(d, edit_id, text);
@@ -61,7 +61,7 @@ struct battle_window : ::testing::Test {
             EXPECT_EQ(d.focusWidget(), d.item(edit_id));
             d.EndDialog(framework::IDCANCEL);
         });
-        EXPECT_TRUE(rom().data() == before);
+        EXPECT_TRUE(rom().data == before);
     }
 
     static QLineEdit* edit(framework::dialog& d, int id) { return d.item<QLineEdit>(id); }

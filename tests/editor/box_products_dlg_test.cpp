@@ -65,8 +65,8 @@ TEST_F(BoxProductsDlgTest, RefusesA27thMapAndA282ndChest) {
     for (int m = 0x20; t.chests.size() < 26; ++m) t.add_map(static_cast<std::uint8_t>(m));
     t.chests[0x05].resize(278 + 2);
     ASSERT_TRUE(t.save());
-    rom().saved = rom().data();
-    const auto before = rom().data();
+    rom().saved = rom().data;
+    const auto before = rom().data;
     ui.expect_message(QStringLiteral("不能再添加宝箱地图编号"));
     ui.expect_message(QString::fromUtf8(res::too_many_chests));
     run(command, templ, [](dialog& d) {
@@ -77,7 +77,7 @@ TEST_F(BoxProductsDlgTest, RefusesA27thMapAndA282ndChest) {
         d.click(1054);  // refused before any editor opens
         d.click(1057);
     });
-    EXPECT_TRUE(rom().data() == before);
+    EXPECT_TRUE(rom().data == before);
     EXPECT_EQ(rom().byte(chest_sentinel_at), 0xA5);
 }
 

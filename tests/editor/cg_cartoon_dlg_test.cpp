@@ -90,7 +90,7 @@ TEST_F(cg_fixture, ADraggedRectangleImportsWholeTilesAndApplyWritesThem) {
     dlg.click(CGCartoonDlg::IDC_IMPORT);
     EXPECT_FALSE(dlg.selected_cells());
     EXPECT_EQ(dlg.codes(), (std::set<std::uint8_t>{0x80, 0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87}));
-    EXPECT_EQ(rom.data(), built.bytes()) << "nothing is written before 应用";
+    EXPECT_EQ(rom.data, built.bytes()) << "nothing is written before 应用";
 
     dlg.click(IDOK);
     EXPECT_EQ(dlg.modal_result(), IDOK);
@@ -130,7 +130,7 @@ TEST_F(cg_fixture, ApplyWithoutImportLeavesTheImageAlone) {
     choose(3);
     drag(QPoint(10, 10), QPoint(80, 40));
     dlg.click(IDOK);
-    EXPECT_EQ(rom.data(), built.bytes());
+    EXPECT_EQ(rom.data, built.bytes());
 }
 
 TEST_F(cg_fixture, ImportsThatCannotHappen) {

@@ -25,7 +25,7 @@ struct EventDlgTest : battle_window {
         zt::image_builder b = image();
         zt::plant_goods_table(b, {.names = zt::sample_goods_names()});
         open(b);
-        before = rom().data();
+        before = rom().data;
     }
     static framework::report_list* events(framework::dialog& d) {
         return d.item<framework::report_list>(EventDlg::IDC_LIST);
@@ -68,7 +68,7 @@ TEST_F(EventDlgTest, ListsTheFixedEventsOfAnEmptyRegion) {
     });
     EXPECT_EQ(rows, (QStringList{"00", "01", "02", "03"}));
     EXPECT_EQ(keys, (QStringList{"F9316", "F91458", "F95BB3", "F9938E"}));
-    EXPECT_TRUE(rom().data() == before);
+    EXPECT_TRUE(rom().data == before);
 }
 
 TEST_F(EventDlgTest, AddBuildsTheEventFromTheInstructionDialogAndWritesItAtOnce) {
@@ -109,7 +109,7 @@ TEST_F(EventDlgTest, AddBuildsTheEventFromTheInstructionDialogAndWritesItAtOnce)
     EXPECT_EQ(rom().read(region, event.size()), event);
     bytes_t expected = before;
     std::copy(event.begin(), event.end(), expected.begin() + region);
-    EXPECT_TRUE(rom().data() == expected);
+    EXPECT_TRUE(rom().data == expected);
     EXPECT_TRUE(ui.messages().empty());
 }
 
@@ -121,7 +121,7 @@ TEST_F(EventDlgTest, AListLongerThanTheFreeSpaceIsRefused) {
         d.click(InstructionDlg::IDC_APPLY);
     });
     EXPECT_EQ(keys.size(), 4);
-    EXPECT_TRUE(rom().data() == before);
+    EXPECT_TRUE(rom().data == before);
 }
 
 TEST_F(EventDlgTest, AnAddButtonWaitsForItsChoice) {
@@ -152,7 +152,7 @@ TEST_F(EventDlgTest, AnAddButtonWaitsForItsChoice) {
         }
         d.EndDialog(framework::IDCANCEL);
     });
-    EXPECT_TRUE(rom().data() == before);
+    EXPECT_TRUE(rom().data == before);
 }
 
 TEST_F(EventDlgTest, AnEmptyListIsRefusedAndTheInstructionDialogStaysOpen) {
@@ -181,7 +181,7 @@ TEST_F(EventDlgTest, ACancelWritesNothing) {
         d.EndDialog(framework::IDCANCEL);
     });
     EXPECT_EQ(keys.size(), 4);
-    EXPECT_TRUE(rom().data() == before);
+    EXPECT_TRUE(rom().data == before);
     EXPECT_TRUE(ui.messages().empty());
 }
 

@@ -151,7 +151,7 @@ TEST_F(ExtendDlgTest, ApplyWritesOnlyTheChosenField) {
     for (const auto& c : cases) {
         image = seeded().rom(1);
         font.load_talk(image);
-        bytes_t expected = image.data();
+        bytes_t expected = image.data;
         const std::size_t at = c.mode == 1 ? weapon_at + 3u * c.field : terrain_at + 4u * c.field;
         std::copy(c.bytes.begin(), c.bytes.end(), expected.begin() + static_cast<std::ptrdiff_t>(at));
 
@@ -162,7 +162,7 @@ TEST_F(ExtendDlgTest, ApplyWritesOnlyTheChosenField) {
         d->click(IDOK);
         EXPECT_TRUE(d->ended()) << c.name;
         EXPECT_EQ(d->modal_result(), IDOK);
-        EXPECT_EQ(image.data(), expected) << c.name;
+        EXPECT_EQ(image.data, expected) << c.name;
     }
     EXPECT_TRUE(source->calls.empty());
 }
@@ -188,7 +188,7 @@ TEST_F(ExtendDlgTest, RefusedNameWritesNothingAndStaysOpen) {
             real->use_hzk = true;
             nes::replace_pc_glyph_source(std::move(real));
         }
-        const bytes_t before = image.data();
+        const bytes_t before = image.data;
         const auto codes_before = codec.talk_codes;
         const auto banks_before = font.banks;
 
@@ -203,7 +203,7 @@ TEST_F(ExtendDlgTest, RefusedNameWritesNothingAndStaysOpen) {
         EXPECT_EQ(ui.messages().size(), 1u);
         EXPECT_FALSE(d->ended());
         EXPECT_TRUE(d->isVisible());
-        EXPECT_EQ(image.data(), before);
+        EXPECT_EQ(image.data, before);
         EXPECT_EQ(codec.talk_codes, codes_before);
         EXPECT_EQ(font.banks, banks_before);
     }
@@ -236,7 +236,7 @@ TEST_F(ExtendDlgTest, ApplyingANewCharacterStoresItsGlyphInTheImage) {
     const nes::char_code_t free = codec.next_free_talk_code();  // (page, glyph index)
     ASSERT_EQ(free.page, 0xB0);
     const std::size_t slot = talk_bank0 + 32u * free.code;
-    bytes_t expected = image.data();
+    bytes_t expected = image.data;
     const bytes_t field = {0xB0, 0x10, static_cast<std::uint8_t>(free.code + 0x10)};
     std::copy(field.begin(), field.end(), expected.begin() + weapon_at + 3);
 
@@ -251,14 +251,14 @@ TEST_F(ExtendDlgTest, ApplyingANewCharacterStoresItsGlyphInTheImage) {
     EXPECT_EQ(codec.encode_talk_char("新"), (nes::char_code_t{0xB0, static_cast<std::uint8_t>(free.code + 0x10)}));
     const auto glyph_bytes = nes::pixels_to_glyph_bytes(glyph_t(source->render("新")));
     std::copy(glyph_bytes.begin(), glyph_bytes.end(), expected.begin() + static_cast<std::ptrdiff_t>(slot));
-    EXPECT_EQ(image.data(), expected) << "the field and the new glyph, nothing else";
+    EXPECT_EQ(image.data, expected) << "the field and the new glyph, nothing else";
 }
 
 TEST_F(ExtendDlgTest, AnImageTooShortForTheNamesIsRefusedAtOpen) {
     nes::rom_t short_image = zt::image_builder(terrain_at + 8).rom(1);
     ExtendDlg terrain(0, short_image, codec, font);
     EXPECT_THROW(terrain.init_for_test(), nes::image_error);
-    EXPECT_EQ(short_image.data(), zt::image_builder(terrain_at + 8).bytes());
+    EXPECT_EQ(short_image.data, zt::image_builder(terrain_at + 8).bytes());
 }
 
 TEST(PaintGlyphs, InksExactlyThePixelsOfEachGlyphInItsPlace) {

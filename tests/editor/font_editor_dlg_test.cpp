@@ -99,12 +99,12 @@ TEST_F(FontEditorDlgTest, UnchangedOkLeavesTheImageByteIdentical) {
         for (bool vexal : {false, true}) {
             zt::scripted_services ui;
             auto d = open(talk, vexal);
-            const bytes_t before = image.data();
+            const bytes_t before = image.data;
             ASSERT_TRUE(zt::pick(d->item<framework::code_combo>(FontEditorDlg::IDC_BANK), 1));
             d->click(IDOK);
             EXPECT_TRUE(d->ended());
             EXPECT_EQ(d->modal_result(), IDOK);
-            EXPECT_EQ(image.data(), before) << talk << vexal;
+            EXPECT_EQ(image.data, before) << talk << vexal;
         }
 }
 
@@ -112,7 +112,7 @@ TEST_F(FontEditorDlgTest, ADoubleClickEditsOneGlyphAndOkWritesOnlyIts32Bytes) {
     for (bool talk : {true, false}) {
         zt::scripted_services ui;
         auto d = open(talk, true);
-        const bytes_t before = image.data();
+        const bytes_t before = image.data;
         ui.on_dialog(FontInfoDlg::IDD, [](framework::dialog& info) {
             zt::type_text(info.item<QLineEdit>(FontInfoDlg::IDC_TEXT), QStringLiteral("新"));
             info.click(IDOK);
@@ -122,14 +122,14 @@ TEST_F(FontEditorDlgTest, ADoubleClickEditsOneGlyphAndOkWritesOnlyIts32Bytes) {
         EXPECT_EQ(d->editor().selected(), 3);
         const char_code_t code = talk ? char_code_t{0xB0, 0x13} : char_code_t{1, 3};
         EXPECT_EQ(talk ? codec.encode_talk_char("新") : codec.encode_battle_char("新"), code);
-        EXPECT_EQ(image.data(), before) << "the image waits for OK";
+        EXPECT_EQ(image.data, before) << "the image waits for OK";
 
         d->click(IDOK);
         const std::size_t at = (talk ? talk_bank0 : nes::vexal_battle_layout.banks[0].offset) + 3 * 32;
         bytes_t expected = before;
         const auto glyph = nes::pixels_to_glyph_bytes(fake_glyph_source::drawing("新"));
         std::copy(glyph.begin(), glyph.end(), expected.begin() + static_cast<std::ptrdiff_t>(at));
-        EXPECT_EQ(image.data(), expected) << talk;
+        EXPECT_EQ(image.data, expected) << talk;
     }
 }
 

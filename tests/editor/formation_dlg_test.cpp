@@ -68,7 +68,7 @@ TEST_F(FormationDlgTest, AnUnchangedOkLeavesEveryByteAsItWas) {
                 EXPECT_TRUE(d.ended());
             });
         }
-        EXPECT_TRUE(rom().data() == bytes);
+        EXPECT_TRUE(rom().data == bytes);
         EXPECT_EQ(ui.message_texts().size(), vexal ? 1 : 0) << ui.message_texts().join("|").toStdString();
     }
 }
@@ -101,9 +101,9 @@ TEST_F(FormationDlgTest, EditedFieldsAreConvertedAndTheRowShowsTheRecord) {
     for (std::size_t i = 0x51000; i < 0x53000; ++i)
         if ((i < formation_table_t::speeds_at || i >= formation_table_t::speeds_at + 50) &&
             (i < block || i >= block + 200) && (i < formation_table_t::attack_low_at || i >= formation_table_t::defence_high_at + 50))
-            expected[i] = rom().data()[i];
+            expected[i] = rom().data[i];
     for (std::size_t i = 0x51000; i < 0x53000; ++i)
-        if (rom().data()[i] != expected[i]) ADD_FAILURE() << std::hex << "byte 0x" << i << " is 0x" << int(rom().data()[i]);
+        if (rom().data[i] != expected[i]) ADD_FAILURE() << std::hex << "byte 0x" << i << " is 0x" << int(rom().data[i]);
     EXPECT_EQ(rom().byte(0x806C0), 4);
     const int row = list()->row_of(21);
     EXPECT_EQ(list()->cell(row, 1), QStringLiteral("张飞"));
@@ -138,7 +138,7 @@ TEST_F(FormationDlgTest, RefusalsWriteNothingAndKeepTheDialogOpen) {
             EXPECT_FALSE(d.ended());
             d.EndDialog(IDCANCEL);
         });
-        EXPECT_TRUE(rom().data() == bytes);
+        EXPECT_TRUE(rom().data == bytes);
     }
 }
 
@@ -203,7 +203,7 @@ TEST_F(FormationDlgTest, NamesThatDoNotFitAreRefusedBeforeAnyFormationByte) {
             EXPECT_FALSE(d.ended());
             d.EndDialog(IDCANCEL);
         });
-        EXPECT_TRUE(rom().data() == bytes);
+        EXPECT_TRUE(rom().data == bytes);
         EXPECT_EQ(record(21).our_sp, was.our_sp);
         EXPECT_EQ(record(21).name, was.name);
     }
@@ -222,10 +222,10 @@ TEST_F(FormationDlgTest, ASaveRefusedAfterTheDialogLeavesTheAttackCountsUnwritte
         // Between the dialog's check and the save, stratagem 0's name comes
         // to lie in front of the region.
         w->document().rom->set_byte(zt::plot_pointer_high, 0x85);
-        expected = rom().data();
+        expected = rom().data;
     });
     EXPECT_EQ(rom().byte(0x806E0), 3) << "the physical count stays";
-    EXPECT_TRUE(rom().data() == expected);
+    EXPECT_TRUE(rom().data == expected);
     EXPECT_EQ(record(21).our_sp, was.our_sp);
 }
 

@@ -13,7 +13,7 @@ using GoodsSideDlgsTest = side_window;
 // mode or range has no name all stay.
 TEST_F(GoodsSideDlgsTest, AnUnchangedApplyKeepsEveryByte) {
     open(side_image());
-    const bytes_t before = rom().data();
+    const bytes_t before = rom().data;
     const struct {
         int command, template_id;
     } dialogs[] = {{32890, 371}, {32892, 377}, {32893, 375}};
@@ -28,7 +28,7 @@ TEST_F(GoodsSideDlgsTest, AnUnchangedApplyKeepsEveryByte) {
             EXPECT_TRUE(d.ended());
         });
         EXPECT_TRUE(opened);
-        EXPECT_TRUE(rom().data() == before);
+        EXPECT_TRUE(rom().data == before);
     }
 }
 
@@ -106,10 +106,10 @@ TEST_F(GoodsSideDlgsTest, TheWeaponCommandRefusesOnAPlainImageAndBuildsNothing) 
     open(side_image());
     window->document().goods.reset();
     ui.expect_message(QStringLiteral("非Vexal系ROM不能配置"));
-    const bytes_t before = rom().data();
+    const bytes_t before = rom().data;
     window->run_command(32891);
     EXPECT_EQ(window->document().goods, nullptr);
-    EXPECT_TRUE(rom().data() == before);
+    EXPECT_TRUE(rom().data == before);
 }
 
 } // namespace

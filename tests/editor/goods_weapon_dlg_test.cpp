@@ -44,7 +44,7 @@ struct GoodsWeaponDlgTest : side_window {
 
 TEST_F(GoodsWeaponDlgTest, ListsWeaponsKindsAndAttributeItemsAndAnUnchangedApplyKeepsEveryByte) {
     open(weapon_image(), true);
-    const bytes_t before = rom().data();
+    const bytes_t before = rom().data;
     run(32891, 373, [&](dialog& d) {
         // Sample kinds cycle 0-7, 0x80-0x82, 0x88: weapons are ids 1-7, 13-19, ...
         const auto weapons = codes(d, 1008);
@@ -68,12 +68,12 @@ TEST_F(GoodsWeaponDlgTest, ListsWeaponsKindsAndAttributeItemsAndAnUnchangedApply
         d.click(framework::IDOK);
         EXPECT_TRUE(d.ended());
     });
-    EXPECT_TRUE(rom().data() == before);
+    EXPECT_TRUE(rom().data == before);
 }
 
 TEST_F(GoodsWeaponDlgTest, EditsStoreUnderTheChosenEntryOnly) {
     open(weapon_image(), true);
-    bytes_t expected = rom().data();
+    bytes_t expected = rom().data;
     run(32891, 373, [&](dialog& d) {
         choose(d, 1008, 2);
         type(d, 1003, "9");
@@ -93,7 +93,7 @@ TEST_F(GoodsWeaponDlgTest, EditsStoreUnderTheChosenEntryOnly) {
     expected[attr_at(0, 23)] = 1;
     expected[attr_at(2, 23)] = 3;
     expected[attr_at(4, 23)] = 255;
-    EXPECT_TRUE(rom().data() == expected);
+    EXPECT_TRUE(rom().data == expected);
 }
 
 // A count over a byte is refused at the apply; while it is typed it is not
@@ -114,7 +114,7 @@ TEST_F(GoodsWeaponDlgTest, ACountOverAByteIsRefusedAndNothingIsWritten) {
 TEST_F(GoodsWeaponDlgTest, AListWithoutItemsStaysEmptyAndItsEditsAreClosed) {
     // Every item a weapon of kind 1: no attribute items at all.
     open(weapon_image([](int) -> std::uint8_t { return 1; }), true);
-    const bytes_t before = rom().data();
+    const bytes_t before = rom().data;
     run(32891, 373, [&](dialog& d) {
         EXPECT_EQ(codes(d, 1008).size(), 128u);
         EXPECT_TRUE(codes(d, 1010).empty());
@@ -125,7 +125,7 @@ TEST_F(GoodsWeaponDlgTest, AListWithoutItemsStaysEmptyAndItsEditsAreClosed) {
         d.click(framework::IDOK);
         EXPECT_TRUE(d.ended());
     });
-    EXPECT_TRUE(rom().data() == before);
+    EXPECT_TRUE(rom().data == before);
 }
 
 TEST_F(GoodsWeaponDlgTest, AnExtendedEditionTooShortForTheTablesOpensNothing) {

@@ -116,7 +116,7 @@ TEST(graph_meta_construct, opens_on_the_shown_map_and_an_unchanged_apply_writes_
         EXPECT_FALSE(c.ended());  // "应用" leaves the composer open
     });
     EXPECT_EQ(ui.dialogs_run(), std::vector<int>{composer_t::IDD});
-    EXPECT_EQ(e.rom.data(), e.built.bytes());
+    EXPECT_EQ(e.rom.data, e.built.bytes());
 
     // The control panel's "元素组成" opens it too.
     ui.on_dialog(composer_t::IDD, [](framework::dialog& d) { d.EndDialog(IDCANCEL); });
@@ -138,12 +138,12 @@ TEST(graph_meta_construct, a_chip_change_keeps_the_attribute_and_palette_c_sets_
         c.click(composer_t::IDC_APPLY);
         bytes_t want = e.built.bytes();
         want[group_10_parts + 0x100 + 2] = 0x9C;
-        EXPECT_EQ(e.rom.data(), want);  // still 0x27
+        EXPECT_EQ(e.rom.data, want);  // still 0x27
 
         ASSERT_TRUE(zt::pick(c.item<framework::code_combo>(composer_t::IDC_PALETTE), 2));
         c.click(composer_t::IDC_APPLY);
         want[group_10_parts + 0x400 + 2] = 0x22;
-        EXPECT_EQ(e.rom.data(), want);
+        EXPECT_EQ(e.rom.data, want);
     });
 }
 
@@ -186,7 +186,7 @@ TEST(graph_meta_construct, an_import_closed_unapplied_leaves_image_and_root_alon
         ui.expect_message(QStringLiteral("导出图像文件失败！"));
         c.click(composer_t::IDC_EXPORT);
     });
-    EXPECT_EQ(e.rom.data(), e.built.bytes());
+    EXPECT_EQ(e.rom.data, e.built.bytes());
     EXPECT_EQ(e.m().root->chip_bank(0)->get(0x80), original);
     EXPECT_EQ(*original, nes::chip_tile_t(64, 0));
     EXPECT_EQ(e.m().meta_a->pictures, pictures);
@@ -205,7 +205,7 @@ TEST(graph_meta_construct, after_apply_the_map_shows_the_new_chip) {
     });
     bytes_t want = e.built.bytes();
     for (std::size_t i = 0; i < 16; ++i) want[chip_bank_0 + i] = 0xFF;
-    EXPECT_EQ(e.rom.data(), want);
+    EXPECT_EQ(e.rom.data, want);
     EXPECT_EQ(e.m().meta_a->pictures[0]->at(0, 0), three);
     EXPECT_EQ(e.m().meta_a->pictures[0]->at(31, 31), three);
 }

@@ -67,7 +67,7 @@ TEST_F(HeroInfoApply, ApplyWithoutAChangeLeavesTheImageAsItWas) {
     for (bool vexal : {false, true}) {
         SCOPED_TRACE(vexal);
         open(vexal);
-        const bytes_t before = image().data();
+        const bytes_t before = image().data;
         // Special attack, two models, placeholders, names with and without a
         // page-0 code, the battle-font overlap.
         for (int g : {plain_general, model_general, one_model_general, odd_values, page0_general, named_general,
@@ -76,7 +76,7 @@ TEST_F(HeroInfoApply, ApplyWithoutAChangeLeavesTheImageAsItWas) {
             const bytes_t record = hero(g).record(vexal);
             const QStringList row = row_texts(g);
             EXPECT_TRUE(apply(g));
-            EXPECT_EQ(zt::image_differences(image().data(), before), "");
+            EXPECT_EQ(zt::image_differences(image().data, before), "");
             EXPECT_EQ(hero(g).record(vexal), record);
             EXPECT_EQ(row_texts(g), row);
         }
@@ -156,11 +156,11 @@ TEST_F(HeroInfoApply, RefusalsWriteNothingAndKeepTheDialogOpen) {
         zt::image_builder built = zt::hero_info_image(c.vexal);
         c.plant(built);
         open(built, c.vexal);
-        const bytes_t before = image().data();
+        const bytes_t before = image().data;
         const bytes_t record = hero(c.general).record(c.vexal);
         ui.expect_message(c.text, c.caption);
         EXPECT_FALSE(apply(c.general, c.change));
-        EXPECT_EQ(zt::image_differences(image().data(), before), "");
+        EXPECT_EQ(zt::image_differences(image().data, before), "");
         EXPECT_EQ(hero(c.general).record(c.vexal), record);
     }
 }
@@ -169,25 +169,25 @@ TEST_F(HeroInfoApply, ClearingTripleCriticalEmptiesOnlyThatSlot) {
     zt::image_builder built = zt::hero_info_image(false);
     built.poke(plain_critical_slots + 2, {plain_general}).poke(plain_critical_slots + 5, {30});
     open(built, false);
-    bytes_t expected = image().data();
+    bytes_t expected = image().data;
     expected[plain_critical_slots + 2] = 0xFF;
     EXPECT_EQ(row_texts(plain_general)[1].right(1), "*");
     EXPECT_TRUE(apply(plain_general, [](CHeroInfoDlg& d) {
         EXPECT_TRUE(d.item<QCheckBox>(D::IDC_CRITICAL)->isChecked());
         check(d, D::IDC_CRITICAL, false);
     }));
-    EXPECT_EQ(zt::image_differences(image().data(), expected), "");
+    EXPECT_EQ(zt::image_differences(image().data, expected), "");
     EXPECT_NE(row_texts(plain_general)[1].right(1), "*");
 }
 
 TEST_F(HeroInfoApply, PlainImageWritesNothingOfTheExtendedEdition) {
     open(false);
-    const bytes_t before = image().data();
+    const bytes_t before = image().data;
     EXPECT_TRUE(apply(plain_general, [](CHeroInfoDlg& d) {
         d.item<QLineEdit>(D::IDC_PHYSICAL)->setText("9");
         for (int id : {1541, 1046, 1543, 1022, 1025, 1027, 1032}) check(d, id, true);
     }));
-    EXPECT_EQ(zt::image_differences(image().data(), before), "");
+    EXPECT_EQ(zt::image_differences(image().data, before), "");
     EXPECT_EQ(hero(plain_general).skills, nes::skill_flags_t{});
 }
 
@@ -196,7 +196,7 @@ TEST_F(HeroInfoApply, ExtendedEditionListsCountsAndSkills) {
     for (std::uint8_t i = 0; i < 127; ++i) built.poke(ext_list1 + i, {static_cast<std::uint8_t>(i + 10)});
     built.poke(evade_list, {40});
     open(built, true);
-    const bytes_t before = image().data();
+    const bytes_t before = image().data;
     // A full extension list only warns; the rest applies.
     ui.expect_message("不可捕获武将数已超过127名，请重新设置");
     EXPECT_TRUE(apply(plain_general, [](CHeroInfoDlg& d) {
@@ -204,15 +204,15 @@ TEST_F(HeroInfoApply, ExtendedEditionListsCountsAndSkills) {
         d.item<QLineEdit>(D::IDC_PHYSICAL)->setText("3");
         d.item<QLineEdit>(D::IDC_STRATAGEM)->setText("4");
     }));
-    for (std::size_t i = 0; i < 128; ++i) EXPECT_EQ(image().data()[ext_list1 + i], before[ext_list1 + i]) << i;
-    EXPECT_EQ(image().data()[0xF9A90], plain_general);
-    EXPECT_EQ(image().data()[0xF9A91], 0xFF);
-    EXPECT_EQ(image().data()[0xF8010 + plain_general], 3);
-    EXPECT_EQ(image().data()[0xFB210 + plain_general], 4);
+    for (std::size_t i = 0; i < 128; ++i) EXPECT_EQ(image().data[ext_list1 + i], before[ext_list1 + i]) << i;
+    EXPECT_EQ(image().data[0xF9A90], plain_general);
+    EXPECT_EQ(image().data[0xF9A91], 0xFF);
+    EXPECT_EQ(image().data[0xF8010 + plain_general], 3);
+    EXPECT_EQ(image().data[0xFB210 + plain_general], 4);
     // "避" takes the first free slot, the critical-hit list its first.
-    EXPECT_EQ(image().data()[evade_list], 40);
-    EXPECT_EQ(image().data()[evade_list + 1], plain_general);
-    EXPECT_EQ(image().data()[vexal_critical_slots], plain_general);
+    EXPECT_EQ(image().data[evade_list], 40);
+    EXPECT_EQ(image().data[evade_list + 1], plain_general);
+    EXPECT_EQ(image().data[vexal_critical_slots], plain_general);
     EXPECT_TRUE(hero(plain_general).skills[3]);
     EXPECT_EQ(row_texts(plain_general)[6], QString::fromUtf8("避 "));
 }
@@ -290,7 +290,7 @@ TEST_F(HeroInfoApply, ImportedFramesReachTheImage) {
 
 TEST_F(HeroInfoApply, AFileThatIsNoPictureIsReportedAndImportsNothing) {
     open(false);
-    const bytes_t before = image().data();
+    const bytes_t before = image().data;
     zt::write_text_file(dir / "notes.png", "this is not a picture");
     const QString junk = QString::fromStdString((dir / "notes.png").string());
     EXPECT_TRUE(apply(plain_general, [&](CHeroInfoDlg& d) {
@@ -310,7 +310,7 @@ TEST_F(HeroInfoApply, AFileThatIsNoPictureIsReportedAndImportsNothing) {
         d.click(D::IDC_FRAME_IMPORT);
     }));
     EXPECT_EQ(ui.message_texts(), (QStringList{"导入图像失败", "导入图像失败"}));
-    EXPECT_EQ(zt::image_differences(image().data(), before), "");
+    EXPECT_EQ(zt::image_differences(image().data, before), "");
 }
 
 } // namespace

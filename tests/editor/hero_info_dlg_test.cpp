@@ -54,7 +54,7 @@ TEST_F(HeroInfoDlg, DoubleClickOpensTheEditorAndTheCloseBoxChangesNothing) {
     for (bool vexal : {false, true}) {
         SCOPED_TRACE(vexal);
         open(vexal);
-        const bytes_t before = image().data();
+        const bytes_t before = image().data;
         const QStringList row = row_of(plain_general);
         const std::size_t runs = ui.dialogs_run().size();
         edit(plain_general, [&](CHeroInfoDlg& d) {
@@ -70,7 +70,7 @@ TEST_F(HeroInfoDlg, DoubleClickOpensTheEditorAndTheCloseBoxChangesNothing) {
             d.close();
         });
         EXPECT_EQ(ui.dialogs_run().size(), runs + 1);
-        EXPECT_EQ(image().data(), before);
+        EXPECT_EQ(image().data, before);
         EXPECT_EQ(row_of(plain_general), row);
         EXPECT_EQ(hero(plain_general).force, zt::sample_hero_fixed(plain_general)[3]);
     }
@@ -82,11 +82,11 @@ TEST_F(HeroInfoDlg, AnImageWithoutTheExtendedTablesOpensNothing) {
     zt::image_builder built = zt::hero_info_image(true);
     built.bytes().resize(0xE0010);
     open(built, true);
-    const bytes_t before = image().data();
+    const bytes_t before = image().data;
     ui.expect_message("文件太小，不是有效的ROM，不能打开");
     emit window->list(0)->row_double_clicked(plain_general);
     EXPECT_TRUE(ui.dialogs_run().empty());
-    EXPECT_EQ(image().data(), before);
+    EXPECT_EQ(image().data, before);
 }
 
 TEST_F(HeroInfoDlg, OpensWithTheGeneralsValues) {
@@ -189,7 +189,7 @@ TEST_F(HeroInfoDlg, EdgeCases) {
 
         // Portrait import: strips 0x10-0x15 of the general's own, into the
         // working portrait only.
-        const bytes_t before = image().data();
+        const bytes_t before = image().data;
         edit(plain_general, [&](CHeroInfoDlg& d) {
             answer_picture(d, D::portrait_color_ids, 48, 48, [](int x, int y) { return (x / 12 + y / 12) % 4; });
             d.click(D::IDC_PORTRAIT_IMPORT);
@@ -210,7 +210,7 @@ TEST_F(HeroInfoDlg, EdgeCases) {
             zt::type_text(d.item<QLineEdit>(D::strip_ids[1]), "x");
             d.close();
         });
-        EXPECT_EQ(image().data(), before);
+        EXPECT_EQ(image().data, before);
         edit(shared_portrait, [&](CHeroInfoDlg& d) {
             ui.expect_message("非独立武将头像，不能替换");
             d.click(D::IDC_PORTRAIT_IMPORT);
@@ -253,7 +253,7 @@ TEST_F(HeroInfoDlg, EdgeCases) {
             EXPECT_EQ(d.selected_frame(), 8);
             d.close();
         });
-        EXPECT_EQ(image().data(), before);
+        EXPECT_EQ(image().data, before);
 
         // The extended edition's own controls.
         edit(plain_general, [&](CHeroInfoDlg& d) {

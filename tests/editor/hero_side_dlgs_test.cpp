@@ -78,7 +78,7 @@ TEST_F(HeroSideDlgsTest, TickingTheMaterialBoxTakesTheGeneralOutOfListAAtOnce) {
 
 TEST_F(HeroSideDlgsTest, AFullListRefusesAndTheBoxGoesBack) {
     open(fusion_image(), true);
-    const bytes_t before = rom().data();
+    const bytes_t before = rom().data;
     run(32815, 260, [&](dialog& d) {
         select(d, 1002, 0x05);
         EXPECT_TRUE(ticked(d, 1015));
@@ -96,7 +96,7 @@ TEST_F(HeroSideDlgsTest, AFullListRefusesAndTheBoxGoesBack) {
         d.click(1014);
         d.EndDialog(framework::IDCANCEL);
     });
-    EXPECT_TRUE(rom().data() == before);
+    EXPECT_TRUE(rom().data == before);
 }
 
 TEST_F(HeroSideDlgsTest, TheBoxesFollowAKeyboardMove) {
@@ -115,7 +115,7 @@ TEST_F(HeroSideDlgsTest, TheBoxesFollowAKeyboardMove) {
 
 TEST_F(HeroSideDlgsTest, TheCalculatorListsThePairsOfTheChosenGeneralOnly) {
     open(fusion_image(), true);
-    const bytes_t before = rom().data();
+    const bytes_t before = rom().data;
     run(32816, 262, [&](dialog& d) {
         auto* heroes = d.item<framework::code_combo>(1008);
         EXPECT_EQ(heroes->count(), 256);
@@ -132,12 +132,12 @@ TEST_F(HeroSideDlgsTest, TheCalculatorListsThePairsOfTheChosenGeneralOnly) {
         EXPECT_EQ(pairs->count(), 0);
         d.EndDialog(framework::IDCANCEL);
     });
-    EXPECT_TRUE(rom().data() == before);
+    EXPECT_TRUE(rom().data == before);
 }
 
 TEST_F(HeroSideDlgsTest, MinorSoldierValuesAreAppliedOnlyByTheApplyButton) {
     open(fusion_image(), true);
-    const bytes_t before = rom().data();
+    const bytes_t before = rom().data;
     // Closing by the close box after an edit writes nothing; an unchanged
     // apply leaves the image as it was.
     run(32881, 354, [&](dialog& d) {
@@ -147,7 +147,7 @@ TEST_F(HeroSideDlgsTest, MinorSoldierValuesAreAppliedOnlyByTheApplyButton) {
         d.close();
         EXPECT_TRUE(d.ended());
     });
-    EXPECT_TRUE(rom().data() == before);
+    EXPECT_TRUE(rom().data == before);
     run(32881, 354, [&](dialog& d) {
         EXPECT_EQ(report(d, 1002)->row_count(), 256);
         EXPECT_EQ(report(d, 1002)->cell(3, 0), QStringLiteral("03"));
@@ -156,7 +156,7 @@ TEST_F(HeroSideDlgsTest, MinorSoldierValuesAreAppliedOnlyByTheApplyButton) {
         EXPECT_EQ(edit(d, 1003)->text(), QStringLiteral("4"));
         d.click(framework::IDOK);
     });
-    EXPECT_TRUE(rom().data() == before);
+    EXPECT_TRUE(rom().data == before);
     run(32881, 354, [&](dialog& d) {
         select(d, 1002, 3);
         type(d, 1003, "40");
@@ -169,12 +169,12 @@ TEST_F(HeroSideDlgsTest, MinorSoldierValuesAreAppliedOnlyByTheApplyButton) {
     bytes_t expected = before;
     expected[minor_attack + 3] = 0x28;
     expected[minor_defence + 3] = 0x19;
-    EXPECT_TRUE(rom().data() == expected);
+    EXPECT_TRUE(rom().data == expected);
 }
 
 TEST_F(HeroSideDlgsTest, MinorSoldierValuesSetWithoutKeyPressesAreApplied) {
     open(fusion_image(), true);
-    bytes_t expected = rom().data();
+    bytes_t expected = rom().data;
     run(32881, 354, [&](dialog& d) {
         select(d, 1002, 6);
         // As the accessibility interface sets them: no key press, no textEdited.
@@ -185,12 +185,12 @@ TEST_F(HeroSideDlgsTest, MinorSoldierValuesSetWithoutKeyPressesAreApplied) {
     });
     expected[minor_attack + 6] = 40;
     expected[minor_defence + 6] = 25;
-    EXPECT_TRUE(rom().data() == expected);
+    EXPECT_TRUE(rom().data == expected);
 }
 
 TEST_F(HeroSideDlgsTest, AMinorSoldierValueOverAByteIsRefused) {
     open(fusion_image(), true);
-    const bytes_t before = rom().data();
+    const bytes_t before = rom().data;
     ui.expect_message(QStringLiteral("请输入一个介于 0 和 255 之间的整数。"));
     run(32881, 354, [&](dialog& d) {
         select(d, 1002, 9);
@@ -200,7 +200,7 @@ TEST_F(HeroSideDlgsTest, AMinorSoldierValueOverAByteIsRefused) {
         EXPECT_FALSE(d.ended());
         d.EndDialog(framework::IDCANCEL);
     });
-    EXPECT_TRUE(rom().data() == before);
+    EXPECT_TRUE(rom().data == before);
 }
 
 TEST_F(HeroSideDlgsTest, AnExtendedEditionTooShortForTheTablesOpensNothing) {
@@ -219,7 +219,7 @@ TEST_F(HeroSideDlgsTest, AnExtendedEditionTooShortForTheTablesOpensNothing) {
 
 TEST_F(HeroSideDlgsTest, ThePlainEditionIsRefusedByEveryCommand) {
     open(image(false));
-    const bytes_t before = rom().data();
+    const bytes_t before = rom().data;
     const struct {
         int command;
         const char* message;
@@ -229,7 +229,7 @@ TEST_F(HeroSideDlgsTest, ThePlainEditionIsRefusedByEveryCommand) {
         ui.expect_message(QString::fromUtf8(c.message));
         window->run_command(c.command);
     }
-    EXPECT_TRUE(rom().data() == before);
+    EXPECT_TRUE(rom().data == before);
 }
 
 } // namespace

@@ -70,13 +70,13 @@ TEST_F(HideProductDlgTest, ShowingThePlacesMarksEachOnEveryMapAndWritesNothing) 
         EXPECT_EQ(m.markers[2].coord, (nes::map_coord_t{12, 11, 10, 9}));
         d.EndDialog(framework::IDOK);
     });
-    const auto before = rom().data();
+    const auto before = rom().data;
     run(command, templ, [](dialog& d) {
         d.click(1059);
         EXPECT_EQ(report(d)->row_count(), 3);
         d.click(framework::IDOK);
     });
-    EXPECT_TRUE(rom().data() == before);
+    EXPECT_TRUE(rom().data == before);
 }
 
 TEST_F(HideProductDlgTest, AFullTableAddsNothing) {

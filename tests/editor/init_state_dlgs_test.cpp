@@ -50,17 +50,17 @@ TEST_F(InitStateDlgsTest, AnUnchangedApplyLeavesTheImageAsItWas) {
     const std::pair<int, int> dialogs[] = {{status_command, status_templ}, {items_command, items_templ}};
     for (auto [command, templ] : dialogs) {
         SCOPED_TRACE(templ);
-        const auto before = rom().data();
+        const auto before = rom().data;
         run(command, templ, [templ](dialog& d) {
             d.click(templ == items_templ ? 1053 : framework::IDOK);
             EXPECT_TRUE(d.ended());
         });
-        EXPECT_TRUE(rom().data() == before);
+        EXPECT_TRUE(rom().data == before);
     }
 }
 
 TEST_F(InitStateDlgsTest, TheLevelWritesOnlyItsOperandAndTheOtherValuesTheirBytes) {
-    const auto before = rom().data();
+    const auto before = rom().data;
     run(status_command, status_templ, [](dialog& d) {
         EXPECT_EQ(combo(d, 1013)->code(), 3);
         EXPECT_EQ(edit(d, 1003)->text(), "100");
@@ -83,7 +83,7 @@ TEST_F(InitStateDlgsTest, TheLevelWritesOnlyItsOperandAndTheOtherValuesTheirByte
     expected[0x45AA4] = 0x07;
     expected[0x45AAC] = 0xFF;
     expected[0x45AB1] = 0x00;
-    EXPECT_TRUE(rom().data() == expected);
+    EXPECT_TRUE(rom().data == expected);
     EXPECT_EQ(rom().read(0x45AA3, 8), (bytes_t{0xA9, 0x07, 0x8D, 0x2B, 0x60, 0x8D, 0x2C, 0x60}));
 }
 
@@ -115,7 +115,7 @@ TEST_F(InitStateDlgsTest, APickedStartIsWrittenOnApplyOnly) {
             m.picked_coord = {0x1A, 0x1B, 0x1C, 0x1D};
             d.EndDialog(framework::IDOK);
         });
-        const auto before = rom().data();
+        const auto before = rom().data;
         run(status_command, status_templ, [apply](dialog& d) {
             d.click(1053);
             EXPECT_EQ(edit(d, 1006)->text(), "1A 1B 1C 1D");
@@ -129,12 +129,12 @@ TEST_F(InitStateDlgsTest, APickedStartIsWrittenOnApplyOnly) {
             const std::uint8_t palace[] = {0x1D, 0x1C, 0x1B, 0x1A};
             std::copy(std::begin(palace), std::end(palace), expected.begin() + 0x45CC2);
         }
-        EXPECT_TRUE(rom().data() == expected);
+        EXPECT_TRUE(rom().data == expected);
     }
 }
 
 TEST_F(InitStateDlgsTest, ItemAndCountChangesReachTheirBytesOnApply) {
-    const auto before = rom().data();
+    const auto before = rom().data;
     run(items_command, items_templ, [](dialog& d) {
         auto* rows = d.item<framework::report_list>(1002);
         ASSERT_EQ(rows->row_count(), 7);
@@ -160,11 +160,11 @@ TEST_F(InitStateDlgsTest, ItemAndCountChangesReachTheirBytesOnApply) {
     expected[0x75876] = 0x03;
     expected[0x45CEC + 6] = 8;
     expected[0x45CEC + 7] = 9;
-    EXPECT_TRUE(rom().data() == expected);
+    EXPECT_TRUE(rom().data == expected);
 }
 
 TEST_F(InitStateDlgsTest, TheLastSetShowsOneItemAndWritesOnlyIt) {
-    const auto before = rom().data();
+    const auto before = rom().data;
     const auto& codec = *window->document().text_codec;
     const goods_map_t goods = nes::goods_table_t(rom()).goods;
     run(items_command, items_templ, [&](dialog& d) {
@@ -183,17 +183,17 @@ TEST_F(InitStateDlgsTest, TheLastSetShowsOneItemAndWritesOnlyIt) {
     });
     bytes_t expected = before;
     expected[0x75760] = 0x21;
-    EXPECT_TRUE(rom().data() == expected);
+    EXPECT_TRUE(rom().data == expected);
 }
 
 TEST_F(InitStateDlgsTest, EnterClosesTheItemSetsWithoutSavingAndABadCountRefusesTheApply) {
-    const auto before = rom().data();
+    const auto before = rom().data;
     run(items_command, items_templ, [](dialog& d) {
         choose(d, 1009, 0x22);
         zt::key(edit(d, 1003), Qt::Key_Return);
         EXPECT_TRUE(d.ended());
     });
-    EXPECT_TRUE(rom().data() == before);
+    EXPECT_TRUE(rom().data == before);
 
     ui.expect_message(QStringLiteral("请输入一个介于 0 和 255 之间的整数。"));
     run(items_command, items_templ, [](dialog& d) {
@@ -203,7 +203,7 @@ TEST_F(InitStateDlgsTest, EnterClosesTheItemSetsWithoutSavingAndABadCountRefuses
         EXPECT_FALSE(d.ended());
         d.EndDialog(framework::IDCANCEL);
     });
-    EXPECT_TRUE(rom().data() == before);
+    EXPECT_TRUE(rom().data == before);
 }
 
 } // namespace

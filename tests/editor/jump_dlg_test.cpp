@@ -56,7 +56,7 @@ struct JumpDlgTest : ::testing::Test {
         w = std::make_unique<CZorvanDlg>(nullptr, dir / "config");
         w->init_for_test();
         ASSERT_TRUE(w->open_image(QString::fromStdString(path.string())));
-        bytes = w->document().rom->data();
+        bytes = w->document().rom->data;
     }
     // Runs 跳转1 (32808) or 跳转2 (32809) with `body` driving the list; the
     // dialog is closed afterwards unless the body ended it.
@@ -72,7 +72,7 @@ struct JumpDlgTest : ::testing::Test {
         ASSERT_TRUE(zt::pick(d.item<framework::code_combo>(JumpDlg::IDC_MAP), map));
     }
     static QString free_text(framework::dialog& d) { return d.item<QLabel>(JumpDlg::IDC_FREE)->text(); }
-    const bytes_t& image() const { return w->document().rom->data(); }
+    const bytes_t& image() const { return w->document().rom->data; }
 };
 
 TEST_F(JumpDlgTest, ListsByDestinationAndAppliesUnchanged) {

@@ -52,7 +52,7 @@ TEST_F(ListDialogsTest, TheFirstRowIsSelectedAtOpenAndTakesWhatIsEnteredAtOnce) 
         if (c.combo && !typed) continue;
         SCOPED_TRACE(std::string(c.what) + (typed ? " typed" : " set"));
         open(first_rows_image(), true);
-        bytes_t expected = rom().data();
+        bytes_t expected = rom().data;
         for (const auto& [at, byte] : c.written) expected[at] = byte;
         bool opened = false;
         run(c.command, c.template_id, [&](dialog& d) {
@@ -73,7 +73,7 @@ TEST_F(ListDialogsTest, TheFirstRowIsSelectedAtOpenAndTakesWhatIsEnteredAtOnce) 
         });
         EXPECT_TRUE(opened);
         // Nothing else: an unexpected message would have failed the script.
-        EXPECT_TRUE(rom().data() == expected);
+        EXPECT_TRUE(rom().data == expected);
     }
 }
 

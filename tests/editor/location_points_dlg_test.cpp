@@ -39,12 +39,12 @@ struct LocationPointsDlgTest : zt::battle_window {
 TEST_F(LocationPointsDlgTest, AnUnchangedApplyLeavesTheImageAsItWas) {
     for (auto [command, templ] : {std::pair{revive_command, revive_templ}, {jump_command, jump_templ}}) {
         SCOPED_TRACE(templ);
-        const auto before = rom().data();
+        const auto before = rom().data;
         run(command, templ, [](dialog& d) {
             list(d)->select_row(2);
             d.click(framework::IDOK);
         });
-        EXPECT_TRUE(rom().data() == before);
+        EXPECT_TRUE(rom().data == before);
     }
 }
 
@@ -60,7 +60,7 @@ TEST_F(LocationPointsDlgTest, AReviveRecordShowsOnSelectionAndAWorldPickChangesO
         m.picked_coord = {0x11, 0x0F, 0x56, 0x0E};
         d.EndDialog(framework::IDOK);
     });
-    const auto before = rom().data();
+    const auto before = rom().data;
     run(revive_command, revive_templ, [](dialog& d) {
         auto* rows = list(d);
         ASSERT_EQ(rows->row_count(), 30);
@@ -86,7 +86,7 @@ TEST_F(LocationPointsDlgTest, AReviveRecordShowsOnSelectionAndAWorldPickChangesO
     bytes_t expected = before;
     const std::uint8_t world[] = {0x0E, 0x56, 0x0F, 0x11};
     std::copy(std::begin(world), std::end(world), expected.begin() + revive_at + 8);
-    EXPECT_TRUE(rom().data() == expected);
+    EXPECT_TRUE(rom().data == expected);
 }
 
 TEST_F(LocationPointsDlgTest, AMapByteThatNamesNoMapOpensThePickerWithoutAPreset) {
@@ -100,7 +100,7 @@ TEST_F(LocationPointsDlgTest, AMapByteThatNamesNoMapOpensThePickerWithoutAPreset
         m.picked_coord = {0x01, 0x02, 0x03, 0x04};
         d.EndDialog(framework::IDOK);
     });
-    const auto before = rom().data();
+    const auto before = rom().data;
     run(jump_command, jump_templ, [](dialog& d) {
         auto* rows = list(d);
         ASSERT_EQ(rows->row_count(), 9);
@@ -119,7 +119,7 @@ TEST_F(LocationPointsDlgTest, AMapByteThatNamesNoMapOpensThePickerWithoutAPreset
     expected[jump_at + 2 * 18 + 1] = 0x0C;
     const std::uint8_t palace[] = {0x04, 0x03, 0x02, 0x01};
     std::copy(std::begin(palace), std::end(palace), expected.begin() + jump_at + 2 * 18 + 3);
-    EXPECT_TRUE(rom().data() == expected);
+    EXPECT_TRUE(rom().data == expected);
 }
 
 TEST_F(LocationPointsDlgTest, ClosingWithoutApplyDropsAPick) {
@@ -127,13 +127,13 @@ TEST_F(LocationPointsDlgTest, ClosingWithoutApplyDropsAPick) {
         static_cast<MapGraphDlg&>(d).model().picked_coord = {9, 9, 9, 9};
         d.EndDialog(framework::IDOK);
     });
-    const auto before = rom().data();
+    const auto before = rom().data;
     run(jump_command, jump_templ, [](dialog& d) {
         list(d)->select_row(0);
         d.click(1055);
         d.close();
     });
-    EXPECT_TRUE(rom().data() == before);
+    EXPECT_TRUE(rom().data == before);
 }
 
 } // namespace

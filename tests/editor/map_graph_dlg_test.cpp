@@ -152,7 +152,7 @@ TEST(map_graph_dlg, painting_a_cell_writes_only_its_byte_and_bank_bit) {
 
     // Unchanged, apply leaves the image as it was.
     e.apply();
-    EXPECT_EQ(e.rom.data(), e.built.bytes());
+    EXPECT_EQ(e.rom.data, e.built.bytes());
     EXPECT_EQ(e.hint(), QStringLiteral("保存成功"));
     e.panel().set_hint({});
 
@@ -174,7 +174,7 @@ TEST(map_graph_dlg, painting_a_cell_writes_only_its_byte_and_bank_bit) {
     const std::size_t record = nes::big_block_offset(static_cast<std::uint16_t>(0x1800 | block));
     want[record + 2 * 8 + 3] = 0x21;
     want[record + 64 + 2] = 0x10;  // bit 7 - column
-    EXPECT_EQ(e.rom.data(), want);
+    EXPECT_EQ(e.rom.data, want);
     // The store was read again: the next sharing test and the next load see the new bytes.
     EXPECT_EQ(e.layouts.layouts.at(8).block(block).cell(3, 2), 0x21);
 }
@@ -188,7 +188,7 @@ TEST(map_graph_dlg, a_shared_block_refuses_the_paint) {
     ui.expect_message(QStringLiteral("此处地图块是共用部分，请先扩展后再修改"));
     zt::click_at(e.client(), e.at_block(5));
     e.apply();
-    EXPECT_EQ(e.rom.data(), e.built.bytes());
+    EXPECT_EQ(e.rom.data, e.built.bytes());
 }
 
 TEST(map_graph_dlg, maps_that_cannot_be_drawn_open_empty) {
@@ -210,7 +210,7 @@ TEST(map_graph_dlg, maps_that_cannot_be_drawn_open_empty) {
         zt::click_at(e.client(), QPoint(40, 40), Qt::LeftButton, Qt::ControlModifier);
         EXPECT_EQ(e.m().current_element, 0) << int(c.map);
         e.apply();
-        EXPECT_EQ(e.rom.data(), e.built.bytes()) << int(c.map);
+        EXPECT_EQ(e.rom.data, e.built.bytes()) << int(c.map);
     }
 }
 
@@ -246,7 +246,7 @@ TEST(map_graph_dlg, a_refused_apply_writes_nothing_and_keeps_the_map) {
         (by_save ? e.layer->save_refusal : e.layer->refusal) = QStringLiteral("no room");
         ui.expect_message(QStringLiteral("no room"));
         e.apply();
-        EXPECT_EQ(e.rom.data(), e.built.bytes());
+        EXPECT_EQ(e.rom.data, e.built.bytes());
         EXPECT_TRUE(e.hint().isEmpty());
         ui.answer_yes_no(framework::IDYES);
         ui.expect_message(QStringLiteral("no room"));
@@ -295,7 +295,7 @@ TEST(map_graph_dlg, pick_mode_returns_the_coordinate_under_the_double_click) {
         ASSERT_TRUE(picked.has_value());
         EXPECT_EQ(picked->coord, c.want);
         EXPECT_EQ(picked->map, map7);
-        EXPECT_EQ(probe.rom.data(), probe.built.bytes());
+        EXPECT_EQ(probe.rom.data, probe.built.bytes());
     }
     // Closing the window picks nothing.
     zt::scripted_services ui;
@@ -480,14 +480,14 @@ TEST(map_graph_dlg, panel_rules) {
     bytes_t want = e.built.bytes();
     want[set7 + 5] = 0x16;
     want[kinds + 1] = 0x80;
-    EXPECT_EQ(e.rom.data(), want);
+    EXPECT_EQ(e.rom.data, want);
     EXPECT_NE(e.m().meta_a->pictures, before);
 
     // The composer's rebuild redraws both element windows from the image.
     const auto rebuilt = e.m().meta_b->pictures;
     e.dlg->UM_MAP_REBUILD(3u << 24 | 2u << 16 | 7u << 8);
     EXPECT_NE(e.m().meta_b->pictures, rebuilt);
-    EXPECT_EQ(e.rom.data(), want);
+    EXPECT_EQ(e.rom.data, want);
 
     // 帮助 opens the help card.
     ui.on_dialog(321, [](framework::dialog& d) { d.EndDialog(framework::IDCANCEL); });
@@ -552,7 +552,7 @@ TEST(map_graph_dlg, an_extended_shared_block_is_painted_and_applied) {
     want[layout8_words + 11] = free_word >> 8;
     want[fresh + 2 * 8 + 3] = element;
     want[fresh + 64 + 2] = 0xEF;
-    EXPECT_EQ(e.rom.data(), want);
+    EXPECT_EQ(e.rom.data, want);
 
     // No record left: the message, and the selection stays for another try.
     zt::click_at(e.client(), e.at_block(4), Qt::LeftButton, Qt::ShiftModifier);
@@ -601,5 +601,5 @@ TEST(map_graph_dlg, blocks_are_copied_pasted_swapped_and_undone) {
     bytes_t want = e.built.bytes();
     std::swap(want[layout8_words + 2], want[layout8_words + 4]);
     std::swap(want[layout8_words + 3], want[layout8_words + 5]);
-    EXPECT_EQ(e.rom.data(), want);
+    EXPECT_EQ(e.rom.data, want);
 }

@@ -30,7 +30,7 @@ struct MapMusicDlgTest : zt::battle_window {
 };
 
 TEST_F(MapMusicDlgTest, AnUnchangedApplyKeepsEveryByteAndUnnamedValuesStay) {
-    const auto before = rom().data();
+    const auto before = rom().data;
     run(command, templ, [](dialog& d) {
         EXPECT_EQ(combo(d, 1008)->code(), 0);
         EXPECT_EQ(combo(d, 1009)->code(), 0x13);
@@ -44,11 +44,11 @@ TEST_F(MapMusicDlgTest, AnUnchangedApplyKeepsEveryByteAndUnnamedValuesStay) {
         EXPECT_TRUE(combo(d, 1009)->placeholder_selected());
         d.click(framework::IDOK);
     });
-    EXPECT_TRUE(rom().data() == before);
+    EXPECT_TRUE(rom().data == before);
 }
 
 TEST_F(MapMusicDlgTest, ATrackChangesItsWholeSceneAndEachCallItsOwnOperand) {
-    const auto before = rom().data();
+    const auto before = rom().data;
     run(command, templ, [](dialog& d) {
         choose(d, 1008, 1);
         EXPECT_EQ(combo(d, 1009)->code(), 0x00);  // 0x95 counts as scene 0
@@ -70,16 +70,16 @@ TEST_F(MapMusicDlgTest, ATrackChangesItsWholeSceneAndEachCallItsOwnOperand) {
     expected[0x7BD41 + 0x13] = 0x0B;
     expected[calls_at + 1] = 0x2A;
     expected[calls_at + 5 * 0x101 + 1] = 0x1A;
-    EXPECT_TRUE(rom().data() == expected);
+    EXPECT_TRUE(rom().data == expected);
 }
 
 TEST_F(MapMusicDlgTest, ClosingWithoutApplyWritesNothing) {
-    const auto before = rom().data();
+    const auto before = rom().data;
     run(command, templ, [](dialog& d) {
         choose(d, 1009, 0x02);
         d.close();
     });
-    EXPECT_TRUE(rom().data() == before);
+    EXPECT_TRUE(rom().data == before);
 }
 
 TEST_F(MapMusicDlgTest, AnImageWithoutCallsListsNone) {

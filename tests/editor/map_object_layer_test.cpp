@@ -225,7 +225,7 @@ TEST_F(LayerTest, ApplyAfterAMoveWritesOnlyThatRecord) {
     bytes_t want = built.bytes();
     const auto moved = zt::npc_bytes(true, 7, away.block_x, away.cell_x, away.block_y, away.cell_y, 3, 0, 0, 0x10);
     std::copy(moved.begin(), moved.end(), want.begin() + static_cast<std::ptrdiff_t>(record_of(map7)));
-    EXPECT_EQ(rom->data(), want);
+    EXPECT_EQ(rom->data, want);
 }
 
 TEST_F(LayerTest, EditedNpcIsFoundAtItsPickedPlaceAfterACancel) {
@@ -266,13 +266,13 @@ TEST_F(LayerTest, RefusedApplyWritesNothing) {
 
     ui.expect_message(QString::fromUtf8(res::jump_ends_table));
     EXPECT_FALSE(dlg->UM_MAP_APPLY());
-    EXPECT_EQ(rom->data(), built.bytes());
+    EXPECT_EQ(rom->data, built.bytes());
 
     // Saved without the check, table 0 refuses with the same message, and
     // table 1, changed too, is not written after it.
     menu(MapGraphDlg::ID_OBJECT_DELETE, end2);
     EXPECT_EQ(layer().save(), QString::fromUtf8(res::jump_ends_table));
-    EXPECT_EQ(rom->data(), built.bytes());
+    EXPECT_EQ(rom->data, built.bytes());
 }
 
 // Table 1 filled to its last byte still saves: an apply that painted a cell
@@ -292,7 +292,7 @@ TEST_F(LayerTest, FullJumpTableDoesNotBlockTheApply) {
     const auto range = [](const bytes_t& image) {
         return bytes_t(image.begin() + zt::jump_table_begin[1], image.begin() + zt::jump_table_end[1]);
     };
-    EXPECT_EQ(range(rom->data()), range(built.bytes()));
+    EXPECT_EQ(range(rom->data), range(built.bytes()));
 }
 
 TEST_F(LayerTest, AddedNpcAndJumpAreShownAndApplied) {

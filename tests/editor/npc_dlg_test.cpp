@@ -62,7 +62,7 @@ struct NpcDlgTest : ::testing::Test {
         w = std::make_unique<CZorvanDlg>(nullptr, dir / "config");
         w->init_for_test();
         ASSERT_TRUE(w->open_image(QString::fromStdString(path.string())));
-        bytes = w->document().rom->data();
+        bytes = w->document().rom->data;
     }
     // Runs NPC ▸ 设定 with `body` driving the list dialog; the dialog is
     // closed afterwards unless the body ended it.
@@ -78,7 +78,7 @@ struct NpcDlgTest : ::testing::Test {
         ASSERT_TRUE(zt::pick(d.item<framework::code_combo>(NPCDlg::IDC_MAP), map));
     }
     static QString free_text(framework::dialog& d) { return d.item<QLabel>(NPCDlg::IDC_FREE)->text(); }
-    const bytes_t& image() const { return w->document().rom->data(); }
+    const bytes_t& image() const { return w->document().rom->data; }
     std::size_t record_of(int map) const { return zt::npc_list_base + at.pointers[static_cast<std::size_t>(map)]; }
     // The label a fresh read of the image gives.
     QString fresh_free_text() const {

@@ -39,7 +39,7 @@ TEST(NPCModelDlg, UnchangedApplyKeepsTheImage) {
         EXPECT_EQ(m.descriptors()->code(), 4);
         m.d.click(framework::IDOK);
         EXPECT_TRUE(m.d.ended());
-        EXPECT_EQ(m.t.rom.data(), m.image.bytes());
+        EXPECT_EQ(m.t.rom.data, m.image.bytes());
     }
     {   // nothing selected: the combos store nothing, no palette is written
         npc_model_dialog m;
@@ -50,7 +50,7 @@ TEST(NPCModelDlg, UnchangedApplyKeepsTheImage) {
         EXPECT_EQ(m.t.models.block, block);
         m.d.item<framework::nes_color_button>(1094)->set_index(0x2A);
         m.d.click(framework::IDOK);
-        EXPECT_EQ(m.t.rom.data(), m.image.bytes());
+        EXPECT_EQ(m.t.rom.data, m.image.bytes());
     }
 }
 
@@ -83,7 +83,7 @@ TEST(NPCModelDlg, ChoicesEditTheSelectedEntry) {
     const std::size_t entry = 0x64010 + m.t.models.pointers[1];
     expected[entry] = 10;
     expected[entry + 1] = 0x22;
-    EXPECT_EQ(m.t.rom.data(), expected);
+    EXPECT_EQ(m.t.rom.data, expected);
 }
 
 // Either damage would have the save write where no model may go: past the
@@ -118,7 +118,7 @@ TEST(NPCModelDlg, RefusedApplyWritesNothingAndStaysOpen) {
         ui.expect_message(QStringLiteral("NPC模型数据超出可用空间，不能保存"));
         m.d.click(framework::IDOK);
         EXPECT_FALSE(m.d.ended());
-        EXPECT_EQ(m.t.rom.data(), m.image.bytes());
+        EXPECT_EQ(m.t.rom.data, m.image.bytes());
         EXPECT_EQ(nes::hero_table_t(m.t.rom)[5].record(false), general5);
         EXPECT_EQ(m.t.palettes.get_sprite_palette(10), 0x32221202u);
         // The edits are still there to change or to drop.

@@ -81,7 +81,7 @@ TEST_F(NpcTalksTest, TalkButtonEditsTheChosenTextAndKeepsItsNumbers) {
     w->run_command(npc_command);
 
     EXPECT_EQ(stored(0x0112), (nes::game_text_t{{0xB0, 0x17}, {0xB0, 0x18}}));
-    const auto& image = w->document().rom->data();
+    const auto& image = w->document().rom->data;
     EXPECT_EQ(image[record + 4], 0x10) << "talk 1 was not applied";
     EXPECT_EQ(image[record + 5], 0x12);
 }

@@ -67,7 +67,7 @@ TEST_F(PlotListTest, UnchangedOkLeavesTheImageAlone) {
             d.click(IDOK);
         });
         double_click(n);
-        EXPECT_EQ(rom().data(), bytes);
+        EXPECT_EQ(rom().data, bytes);
     }
     EXPECT_EQ(record(7).type, 0x09);
     EXPECT_EQ(list()->cell(7, 3), "8");
@@ -94,7 +94,7 @@ TEST_F(PlotListTest, NumbersOutOfRangeAreRefusedBeforeAnythingIsStored) {
             d.EndDialog(IDCANCEL);
         });
         double_click(2);
-        EXPECT_EQ(rom().data(), bytes);
+        EXPECT_EQ(rom().data, bytes);
         EXPECT_EQ(record(2).name, was.name);
         EXPECT_EQ(record(2).type, was.type);
         EXPECT_EQ(ui.messages().size(), 1u);
@@ -167,7 +167,7 @@ TEST_F(PlotListTest, ANameThatNoLongerFitsIsRefusedInTheDialog) {
     EXPECT_EQ(rom().byte(zt::plot_names_end), zt::plot_sentinel);
 
     // Refused and then closed: the record and the image stay as they were.
-    const bytes_t now = rom().data();
+    const bytes_t now = rom().data;
     const nes::plot_t four = record(4);
     ui.on_dialog(PlotDlg::template_number, [&](framework::dialog& d) {
         zt::type_text(d.item<QLineEdit>(1003), QStringLiteral("关羽"));  // one byte more, none free
@@ -178,7 +178,7 @@ TEST_F(PlotListTest, ANameThatNoLongerFitsIsRefusedInTheDialog) {
         d.EndDialog(IDCANCEL);
     });
     double_click(4);
-    EXPECT_EQ(rom().data(), now);
+    EXPECT_EQ(rom().data, now);
     EXPECT_EQ(record(4).name, four.name);
     EXPECT_EQ(record(4).our_sp, four.our_sp);
     EXPECT_NE(was.level, 9);
@@ -198,7 +198,7 @@ TEST_F(PlotListTest, NamesOutsideTheirRegionAreRefusedWithTheirOwnMessage) {
     double_click(2);
     EXPECT_EQ(ui.message_texts(), QStringList{"计策数据超出可用空间，不能保存"});
     EXPECT_EQ(record(2).level, was.level);
-    EXPECT_EQ(rom().data(), bytes);
+    EXPECT_EQ(rom().data, bytes);
 }
 
 TEST_F(PlotListTest, ASaveRefusedAfterTheDialogSaysSoAndKeepsTheRecordAndItsRow) {
@@ -215,11 +215,11 @@ TEST_F(PlotListTest, ASaveRefusedAfterTheDialogSaysSoAndKeepsTheRecordAndItsRow)
         // Between the dialog's check and the save, stratagem 0's name comes
         // to lie in front of the region (0x685C0).
         w->document().rom->set_byte(zt::plot_pointer_high, 0x85);
-        expected = rom().data();
+        expected = rom().data;
     });
     double_click(2);
     EXPECT_EQ(ui.messages().size(), 1u);
-    EXPECT_EQ(rom().data(), expected) << "the refused save wrote nothing";
+    EXPECT_EQ(rom().data, expected) << "the refused save wrote nothing";
     EXPECT_EQ(record(2).name, was.name);
     EXPECT_EQ(record(2).level, was.level);
     EXPECT_EQ(list()->cell(2, 1), "曹操");
@@ -257,7 +257,7 @@ TEST_F(PlotListTest, ANameThatLeavesNothingToStoreIsRefusedWithAMessage) {
         });
         double_click(2);
         EXPECT_EQ(ui.messages().size(), 1u);
-        EXPECT_EQ(rom().data(), bytes);
+        EXPECT_EQ(rom().data, bytes);
         EXPECT_EQ(record(2).name, was.name);
         EXPECT_EQ(record(2).level, was.level);
     }
@@ -272,7 +272,7 @@ TEST_F(PlotListTest, OnlyTypeFourRecordsOfTheFormationSlotsOpenTheFormationEdito
         double_click(n);
     }
     EXPECT_EQ(ui.dialogs_run(), (std::vector<int>{PlotDlg::template_number, PlotDlg::template_number, 160, 160}));
-    EXPECT_EQ(rom().data(), bytes);
+    EXPECT_EQ(rom().data, bytes);
 }
 
 // Draws every new character as horizontal stripes.
@@ -303,7 +303,7 @@ TEST_F(PlotListTest, GlyphsDrawnForANewNameReachTheImageEvenWhenTheSaveIsRefused
         ui.expect_message(QString::fromUtf8(res::plot_names_do_not_fit));
         d.click(IDOK);
         EXPECT_FALSE(d.ended());
-        EXPECT_EQ(rom().data(), bytes) << "nothing is written while the dialog is open";
+        EXPECT_EQ(rom().data, bytes) << "nothing is written while the dialog is open";
         d.EndDialog(IDCANCEL);
     });
     double_click(4);
@@ -314,7 +314,7 @@ TEST_F(PlotListTest, GlyphsDrawnForANewNameReachTheImageEvenWhenTheSaveIsRefused
     for (std::size_t i = 0; i < 256; ++i) stripes[i] = (i / 16) % 2;
     const auto glyph_bytes = nes::pixels_to_glyph_bytes(stripes);
     std::copy(glyph_bytes.begin(), glyph_bytes.end(), expected.begin() + static_cast<std::ptrdiff_t>(slot));
-    EXPECT_EQ(rom().data(), expected) << "the new glyph and nothing else";
+    EXPECT_EQ(rom().data, expected) << "the new glyph and nothing else";
     EXPECT_EQ(w->document().text_codec->encode_talk_char("新"),
               (nes::char_code_t{0xB0, static_cast<std::uint8_t>(free.code + 0x10)}));
 }

@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(editions, PlotFightDlgTest, ::testing::Values(false, tr
                          [](const auto& info) { return info.param ? "vexal" : "plain"; });
 
 TEST_P(PlotFightDlgTest, FillsKeepsWhatNoListNamesAndAnUnchangedOkWritesNothing) {
-    const auto before = rom().data();
+    const auto before = rom().data;
     edit_battle([this](dialog& d) {
         const auto& slot4 = CPlotFight::slot_ids[3];
         EXPECT_EQ(combo(d, slot4.general)->code(), odd);
@@ -189,7 +189,7 @@ TEST_P(PlotFightDlgTest, FillsKeepsWhatNoListNamesAndAnUnchangedOkWritesNothing)
     EXPECT_EQ(boxes(), 0u);
     // Neither the general table nor the sprite models were saved: the models,
     // planted at pointer 0, would have moved behind the records.
-    EXPECT_TRUE(rom().data() == before);
+    EXPECT_TRUE(rom().data == before);
 }
 
 TEST_P(PlotFightDlgTest, ChoosingAnotherGeneralShowsAllOfItsValues) {
@@ -293,7 +293,7 @@ TEST_P(PlotFightDlgTest, PickingThePlaceOpensTheWorldMapItLiesOn) {
         const char* shown;
         int map;
     } cases[] = {{"0A 03 52 07", 1}, {"00 00 00 00", 0}, {"01 02 5C 03", 0}};
-    const auto before = rom().data();
+    const auto before = rom().data;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
         ui.on_dialog(MapGraphDlg::IDD, [&](dialog& map) {
@@ -315,7 +315,7 @@ TEST_P(PlotFightDlgTest, PickingThePlaceOpensTheWorldMapItLiesOn) {
             d.EndDialog(framework::IDCANCEL);
         });
     }
-    EXPECT_TRUE(rom().data() == before);
+    EXPECT_TRUE(rom().data == before);
     // OK stores the picked place.
     ui.on_dialog(MapGraphDlg::IDD, [](dialog& map) {
         static_cast<MapGraphDlg&>(map).model().picked_coord = {0x11, 0x02, 0x53, 0x04};
@@ -382,7 +382,7 @@ TEST_P(PlotFightDlgTest, OkRefusesBadNumbersAndFullListsWritingNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        const auto before = rom().data();
+        const auto before = rom().data;
         const std::uint8_t attack = (*window->document().heroes)[zhang].attack;
         ui.expect_message(QString::fromUtf8(c.message));
         edit_battle([&](dialog& d) {
@@ -391,7 +391,7 @@ TEST_P(PlotFightDlgTest, OkRefusesBadNumbersAndFullListsWritingNothing) {
             EXPECT_FALSE(d.ended());
             d.EndDialog(framework::IDCANCEL);
         });
-        EXPECT_TRUE(rom().data() == before);
+        EXPECT_TRUE(rom().data == before);
         EXPECT_EQ((*window->document().heroes)[zhang].attack, attack);
     }
     // A battle already in the full run passes.
@@ -462,7 +462,7 @@ TEST_P(PlotFightDlgTest, AChangedGeneralThatWouldNotFitIsRefused) {
     // Records packed so close to the bank's end that the models cannot follow.
     const std::uint16_t size = static_cast<std::uint16_t>(planted_.end_pointer - 0xA100);
     open_story(story_image(static_cast<std::uint16_t>(0xC000 - size - 100)));
-    const auto before = rom().data();
+    const auto before = rom().data;
     ui.expect_message(QString::fromUtf8("武将数据空间不足，不能保存"));
     edit_battle([](dialog& d) {
         type(d, CPlotFight::slot_ids[0].defence, "3");
@@ -475,7 +475,7 @@ TEST_P(PlotFightDlgTest, AChangedGeneralThatWouldNotFitIsRefused) {
         EXPECT_TRUE(d.ended());
     });
     EXPECT_EQ(byte(0x527FD), battle);
-    EXPECT_EQ(rom().data().size(), before.size());
+    EXPECT_EQ(rom().data.size(), before.size());
 }
 
 } // namespace

@@ -27,7 +27,7 @@ zt::image_builder story_image() {
 
 TEST_F(battle_window, StoryBattleTabFillsWithEnemiesTerrainAndMarks) {
     open(story_image());
-    const auto before = rom().data();
+    const auto before = rom().data;
     window->item<QTabBar>(CZorvanDlg::IDC_TAB)->setCurrentIndex(3);
     framework::report_list* list = window->list(3);
     ASSERT_EQ(list->row_count(), 128);
@@ -45,7 +45,7 @@ TEST_F(battle_window, StoryBattleTabFillsWithEnemiesTerrainAndMarks) {
     EXPECT_EQ(row(3).mid(3), (QStringList{"", "", ""}));
     EXPECT_EQ(window->document().plot_fights.size(), 128u);
     EXPECT_TRUE(ui.messages().empty());
-    EXPECT_TRUE(rom().data() == before);
+    EXPECT_TRUE(rom().data == before);
 }
 
 } // namespace

@@ -27,7 +27,7 @@ struct plot_side_window : ::testing::Test {
     void open(const std::function<void(image_builder&)>& adjust = {});
     // Runs the command; `script` acts on the dialog of that template.
     void run(int command, int template_id, scripted_services::dialog_script script);
-    const std::vector<std::uint8_t>& bytes() const { return window->document().rom->data(); }
+    const std::vector<std::uint8_t>& bytes() const { return window->document().rom->data; }
     std::uint8_t byte(std::size_t at) const { return bytes().at(at); }
     std::vector<std::uint8_t> at(std::size_t offset, std::size_t count) const;
 

@@ -48,7 +48,7 @@ struct plot_window : ::testing::Test {
         scripted_services* ui = dynamic_cast<scripted_services*>(&framework::ui());
         if (vexal && ui) ui->answer_yes_no(framework::IDYES, "是否为Vexal系列");
         ASSERT_TRUE(w->open_image(QString::fromStdString(path.string())));
-        bytes = w->document().rom->data();  // the generals fill may install its routine
+        bytes = w->document().rom->data;  // the generals fill may install its routine
         w->item<QTabBar>(CZorvanDlg::IDC_TAB)->setCurrentIndex(4);
     }
     framework::report_list* list() const { return w->list(4); }

@@ -108,14 +108,14 @@ struct props_info_fixture : ::testing::Test {
 
 TEST_F(props_info_fixture, OkWithoutAChangeLeavesTheImageAsItWas) {
     open();
-    const bytes_t before = image().data();
+    const bytes_t before = image().data;
     // A plain name, an empty one, a page-0 code, no target, a kind and a
     // target that no entry names, the last item.
     for (int id : {0, 3, 5, 57, odd_kind_item, odd_target_item, 127}) {
         SCOPED_TRACE(id);
         const nes::goods_t was = goods(id);
         edit(id, [](CPropsInfoDlg& d) { d.click(IDOK); });
-        EXPECT_EQ(image().data(), before);
+        EXPECT_EQ(image().data, before);
         EXPECT_EQ(goods(id).name, was.name);
         EXPECT_EQ(goods(id).type, was.type);
         EXPECT_EQ(goods(id).target, was.target);
@@ -192,7 +192,7 @@ TEST_F(props_info_fixture, ApplyStoresTheFieldsAndTheWindowSavesAndRewritesTheRo
 
 TEST_F(props_info_fixture, RefusedAppliesStoreNothingAndStayOpen) {
     open();
-    const bytes_t before = image().data();
+    const bytes_t before = image().data;
     struct refusal {
         const char* what;
         std::function<void(CPropsInfoDlg&)> fill;
@@ -228,7 +228,7 @@ TEST_F(props_info_fixture, RefusedAppliesStoreNothingAndStayOpen) {
         EXPECT_EQ(goods(58).price, was.price);
         EXPECT_EQ(goods(58).target, was.target);
         EXPECT_EQ(goods(58).name, was.name);
-        EXPECT_EQ(image().data(), before);
+        EXPECT_EQ(image().data, before);
     }
 }
 
@@ -239,7 +239,7 @@ TEST_F(props_info_fixture, ANameThatNoLongerFitsIsRefusedWithAMessage) {
     const auto planted = zt::plant_goods_table(probe, plan);
     plan.first_pointer = static_cast<std::uint16_t>(plan.first_pointer + (zt::goods_records_end - planted.end) - 4);
     open(false, plan);
-    const bytes_t before = image().data();
+    const bytes_t before = image().data;
     const nes::goods_t was = goods(1);
 
     ui.expect_message("道具名称空间不足，不能保存");
@@ -256,12 +256,12 @@ TEST_F(props_info_fixture, ANameThatNoLongerFitsIsRefusedWithAMessage) {
     EXPECT_NE(goods(1).name, was.name);
     EXPECT_EQ(image().byte(zt::goods_records_end - 1), 0xFF);
     EXPECT_EQ(image().byte(zt::goods_records_end), 0xA5);
-    EXPECT_NE(image().data(), before);
+    EXPECT_NE(image().data, before);
 }
 
 TEST_F(props_info_fixture, RecordsOutsideTheirRegionAreRefusedWithTheirOwnMessage) {
     open(false, sample_plan(), zt::move_goods_record0_in_front);
-    const bytes_t before = image().data();
+    const bytes_t before = image().data;
     const nes::goods_t was = goods(5);
     // A price change alone, and one with a shorter name.
     for (const char* name : {"", "张"}) {
@@ -276,7 +276,7 @@ TEST_F(props_info_fixture, RecordsOutsideTheirRegionAreRefusedWithTheirOwnMessag
         });
         EXPECT_EQ(goods(5).price, was.price);
         EXPECT_EQ(goods(5).name, was.name);
-        EXPECT_EQ(image().data(), before);
+        EXPECT_EQ(image().data, before);
     }
     EXPECT_EQ(ui.messages().size(), 2u);
 }
@@ -295,10 +295,10 @@ TEST_F(props_info_fixture, ASaveRefusedAfterTheDialogSaysSoAndKeepsTheItemAndIts
         // Between the dialog's check and the save, item 0's record comes to
         // lie in front of the region (0x68020).
         image().set_byte(zt::goods_pointer_high, 0x80);
-        expected = image().data();
+        expected = image().data;
     });
     EXPECT_EQ(ui.messages().size(), 1u);
-    EXPECT_EQ(image().data(), expected) << "the refused save wrote nothing";
+    EXPECT_EQ(image().data, expected) << "the refused save wrote nothing";
     EXPECT_EQ(goods(60).price, was.price);
     EXPECT_EQ(goods(60).name, was.name);
     EXPECT_EQ(window->list(1)->cell(60, 4), shown_price);
@@ -333,7 +333,7 @@ TEST_F(props_info_fixture, GlyphsDrawnForARefusedNameStillReachTheImage) {
     open(true, plan);
     const nes::char_code_t free = window->document().text_codec->next_free_talk_code();
     ASSERT_EQ(free.page, 0xB0);
-    const bytes_t before = image().data();
+    const bytes_t before = image().data;
 
     ui.expect_message("道具名称空间不足，不能保存");
     edit(1, [](CPropsInfoDlg& d) {
@@ -352,7 +352,7 @@ TEST_F(props_info_fixture, GlyphsDrawnForARefusedNameStillReachTheImage) {
     for (std::size_t i = 0; i < 256; ++i) stripes[i] = (i / 16) % 2;
     const auto glyph_bytes = nes::pixels_to_glyph_bytes(stripes);
     std::copy(glyph_bytes.begin(), glyph_bytes.end(), expected.begin() + static_cast<std::ptrdiff_t>(slot));
-    EXPECT_EQ(image().data(), expected);
+    EXPECT_EQ(image().data, expected);
     EXPECT_EQ(goods(1).name, (nes::game_text_t{{0xB0, 0x11}}));
 }
 

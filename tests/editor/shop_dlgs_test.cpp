@@ -17,7 +17,7 @@ using ShopDlgsTest = side_window;
 // byte 40 included.
 TEST_F(ShopDlgsTest, AnUnchangedApplyKeepsEveryByte) {
     open(side_image());
-    const bytes_t before = rom().data();
+    const bytes_t before = rom().data;
     const struct {
         int command, template_id, apply;
     } dialogs[] = {{32866, 328, framework::IDOK}, {32867, 328, framework::IDOK}, {32785, 195, 1053}, {32790, 332, 1053}};
@@ -32,7 +32,7 @@ TEST_F(ShopDlgsTest, AnUnchangedApplyKeepsEveryByte) {
             EXPECT_TRUE(d.ended());
         });
         EXPECT_TRUE(opened);
-        EXPECT_TRUE(rom().data() == before);
+        EXPECT_TRUE(rom().data == before);
     }
 }
 
@@ -71,7 +71,7 @@ TEST_F(ShopDlgsTest, TheSetsAreSharedAndEachModeWritesOnlyItsMapBytes) {
     EXPECT_EQ(rom().read(set2, 4), (bytes_t{0x03, 0x04, 0x05, 0xFF}));
     EXPECT_EQ(rom().byte(zt::story_battle_start), zt::side_sentinel);
 
-    const bytes_t before = rom().data();
+    const bytes_t before = rom().data;
     run(32867, 328, [&](dialog& d) {
         EXPECT_EQ(d.item<QLabel>(1126)->text(), QStringLiteral("道具店:"));
         select(d, 1002, 2);
@@ -84,7 +84,7 @@ TEST_F(ShopDlgsTest, TheSetsAreSharedAndEachModeWritesOnlyItsMapBytes) {
     });
     bytes_t expected = before;
     expected[zt::item_shops + 9] = 2;
-    EXPECT_TRUE(rom().data() == expected);
+    EXPECT_TRUE(rom().data == expected);
 }
 
 TEST_F(ShopDlgsTest, AddingToFullSetsIsRefused) {
@@ -105,7 +105,7 @@ TEST_F(ShopDlgsTest, AddingToFullSetsIsRefused) {
     }
     b.poke(zt::story_battle_start - 1, {0xFF});
     open(b);
-    const bytes_t before = rom().data();
+    const bytes_t before = rom().data;
     ui.expect_message(QStringLiteral("最多只能设置328个商店物品"));
     run(32866, 328, [&](dialog& d) {
         select(d, 1002, 5);
@@ -114,12 +114,12 @@ TEST_F(ShopDlgsTest, AddingToFullSetsIsRefused) {
         EXPECT_TRUE(entries(d, 1016).empty());
         d.click(framework::IDOK);
     });
-    EXPECT_TRUE(rom().data() == before);
+    EXPECT_TRUE(rom().data == before);
 }
 
 TEST_F(ShopDlgsTest, TrainingPricesAreCheckedAndSplit) {
     open(side_image());
-    const bytes_t before = rom().data();
+    const bytes_t before = rom().data;
     ui.expect_message(QStringLiteral("请输入一个介于 0 和 65535 之间的整数。"));
     run(32785, 195, [&](dialog& d) {
         select(d, 1002, 7);
@@ -130,7 +130,7 @@ TEST_F(ShopDlgsTest, TrainingPricesAreCheckedAndSplit) {
         EXPECT_FALSE(d.ended());
         d.EndDialog(framework::IDCANCEL);
     });
-    EXPECT_TRUE(rom().data() == before);
+    EXPECT_TRUE(rom().data == before);
 
     run(32785, 195, [&](dialog& d) {
         select(d, 1002, 7);
@@ -144,12 +144,12 @@ TEST_F(ShopDlgsTest, TrainingPricesAreCheckedAndSplit) {
     expected[zt::practice_price_low + 7] = 0x2C;
     expected[zt::practice_price_high + 7] = 0x01;
     expected[zt::practice_level + 7] = 200;
-    EXPECT_TRUE(rom().data() == expected);
+    EXPECT_TRUE(rom().data == expected);
 }
 
 TEST_F(ShopDlgsTest, AnInnRateChangesItsMapsByteOnly) {
     open(side_image());
-    const bytes_t before = rom().data();
+    const bytes_t before = rom().data;
     run(32790, 332, [&](dialog& d) {
         select(d, 1002, 12);
         EXPECT_EQ(d.item<framework::code_combo>(1008)->code(), 12 % 9);
@@ -159,7 +159,7 @@ TEST_F(ShopDlgsTest, AnInnRateChangesItsMapsByteOnly) {
     });
     bytes_t expected = before;
     expected[zt::hotel_rates + 12] = 250;
-    EXPECT_TRUE(rom().data() == expected);
+    EXPECT_TRUE(rom().data == expected);
 }
 
 } // namespace

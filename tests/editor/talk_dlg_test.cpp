@@ -175,14 +175,14 @@ TEST_F(TalkDlgTest, ChoosingAgainReplacesFromTheCommandOn) {
 TEST_F(TalkDlgTest, UnchangedApplyWritesNothing) {
     for (const std::uint16_t key : {0x0102, 0x0107}) {
         open();
-        const auto before = image->data();
+        const auto before = image->data;
         const game_text_t text = talks->text(key);
         zt::scripted_services ui;
         auto d = dialog(key);
         d->click(IDOK);
         EXPECT_TRUE(d->ended());
         EXPECT_EQ(d->modal_result(), IDOK);
-        EXPECT_TRUE(image->data() == before) << std::hex << key;
+        EXPECT_TRUE(image->data == before) << std::hex << key;
         EXPECT_EQ(talks->text(key), text) << "a code without a character is kept";
     }
 }
@@ -241,7 +241,7 @@ TEST_F(TalkDlgTest, RefusedTextChangesNothing) {
         zt::talk_bank_plan p = plan();
         p.room_left = c.room_left;
         open(true, p);
-        const auto before = image->data();
+        const auto before = image->data;
         const auto tables = codec.talk_tables;
         const auto banks = font.banks;
         const game_text_t text = talks->text(0x0102);
@@ -254,7 +254,7 @@ TEST_F(TalkDlgTest, RefusedTextChangesNothing) {
         EXPECT_EQ(ui.messages().size(), 1u);
         EXPECT_FALSE(d->ended());
         EXPECT_TRUE(d->isVisible());
-        EXPECT_TRUE(image->data() == before);
+        EXPECT_TRUE(image->data == before);
         EXPECT_EQ(codec.talk_tables, tables);
         EXPECT_EQ(font.banks, banks);
         EXPECT_EQ(talks->text(0x0102), text);

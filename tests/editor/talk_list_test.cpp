@@ -29,7 +29,7 @@ zt::image_builder talk_image() {
 
 TEST_F(battle_window, DialogueTabFillsWithEveryTextOnFirstShow) {
     open(talk_image());
-    const auto before = rom().data();
+    const auto before = rom().data;
     EXPECT_EQ(window->document().talks, nullptr);  // read only when first needed
     window->item<QTabBar>(CZorvanDlg::IDC_TAB)->setCurrentIndex(2);
     framework::report_list* list = window->list(2);
@@ -44,7 +44,7 @@ TEST_F(battle_window, DialogueTabFillsWithEveryTextOnFirstShow) {
     EXPECT_EQ(list->cell(0x07FF, 0), "07 FF");
     EXPECT_EQ(list->cell(0x07FF, 1), QStringLiteral("云赵云"));
     EXPECT_TRUE(ui.messages().empty());
-    EXPECT_TRUE(rom().data() == before);
+    EXPECT_TRUE(rom().data == before);
 }
 
 TEST_F(battle_window, SearchOnTheDialogueTabWalksOnThroughTheGroups) {

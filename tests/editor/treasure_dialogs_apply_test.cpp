@@ -16,7 +16,7 @@ TEST_F(TreasureDialogsTest, AnUnchangedApplyLeavesTheImageByteIdentical) {
     } cases[] = {{32824, 336, framework::IDOK}, {32825, 266, 1057}, {32787, 264, framework::IDOK}, {32870, 149, framework::IDOK}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
-        const auto before = rom().data();
+        const auto before = rom().data;
         bool ran = false;
         run(c.command, c.templ, [&](dialog& d) {
             ran = true;
@@ -24,7 +24,7 @@ TEST_F(TreasureDialogsTest, AnUnchangedApplyLeavesTheImageByteIdentical) {
             EXPECT_TRUE(d.ended());
         });
         EXPECT_TRUE(ran);
-        EXPECT_TRUE(rom().data() == before);
+        EXPECT_TRUE(rom().data == before);
     }
 }
 

@@ -38,7 +38,7 @@ zt::image_builder troop_image(bool vexal = false) {
 
 TEST_F(battle_window, TroopEditorsLeaveTheImageAloneOnAnUnchangedApply) {
     open(troop_image());
-    const bytes_t before = rom().data();
+    const bytes_t before = rom().data;
     for (int c : {fixed_cmd, float_cmd, dynamic_cmd, exp_cmd, slot_cmd}) {
         SCOPED_TRACE(c);
         bool ended = false;
@@ -50,7 +50,7 @@ TEST_F(battle_window, TroopEditorsLeaveTheImageAloneOnAnUnchangedApply) {
                      });
         window->run_command(c);
         EXPECT_TRUE(ended);
-        EXPECT_TRUE(rom().data() == before);
+        EXPECT_TRUE(rom().data == before);
     }
     EXPECT_EQ(ui.dialogs_run(), (std::vector<int>{343, 352, 345, 338, 347}));
     EXPECT_TRUE(ui.messages().empty());
@@ -91,7 +91,7 @@ TEST_F(battle_window, TheValueBoxFollowsTheKeyboardAndStoresIntoTheSelectedRow) 
 
 TEST_F(battle_window, AStrengthTooWideForItsFieldIsRefusedAndNothingIsWritten) {
     open(troop_image());
-    const bytes_t before = rom().data();
+    const bytes_t before = rom().data;
     ui.expect_message(QStringLiteral("请输入一个介于 0 和 65535 之间的整数。"));
     run(fixed_cmd, 343, [](dialog& d) {
         list(d)->select_row(3);
@@ -101,7 +101,7 @@ TEST_F(battle_window, AStrengthTooWideForItsFieldIsRefusedAndNothingIsWritten) {
         EXPECT_FALSE(d.ended());
         d.EndDialog(framework::IDCANCEL);
     });
-    EXPECT_TRUE(rom().data() == before);
+    EXPECT_TRUE(rom().data == before);
 
     open(troop_image(true), true);
     run(fixed_cmd, 343, [](dialog& d) {
@@ -141,7 +141,7 @@ TEST_F(battle_window, LevelUpBandsAreEditedForTheSelectedRowOnly) {
     EXPECT_EQ(rom().split_word(0x7B2F8, 0x7B308), 258);
     EXPECT_EQ(rom().split_word(0x7B2F7, 0x7B307), 0x1234);
 
-    const bytes_t before = rom().data();
+    const bytes_t before = rom().data;
     run(dynamic_cmd, 345, [](dialog& d) {
         d.click(1053);
         EXPECT_EQ(list(d)->cell(15, 10), "255");
@@ -149,7 +149,7 @@ TEST_F(battle_window, LevelUpBandsAreEditedForTheSelectedRowOnly) {
     });
     bytes_t expected = before;
     std::fill(expected.begin() + 0x6B390, expected.begin() + 0x6B390 + 160, 0xFF);
-    EXPECT_TRUE(rom().data() == expected);
+    EXPECT_TRUE(rom().data == expected);
 }
 
 // Width of the bar of one colour in a row of the preview.

@@ -79,7 +79,7 @@ TEST_F(main_window_fixture, OpeningAPlainImageInstallsTheCriticalHitRoutine) {
     auto w = open_window();
     ASSERT_TRUE(w->open_image(q(image)));
     for (int row = 0; row < 256; ++row) EXPECT_FALSE(w->list(0)->cell(row, 1).endsWith('*')) << row;
-    const auto& data = w->document().rom->data();
+    const auto& data = w->document().rom->data;
     EXPECT_TRUE(std::equal(nes::critical_hero_list_t::routine.begin(), nes::critical_hero_list_t::routine.end(),
                            data.begin() + nes::critical_hero_list_t::routine_at));
     EXPECT_FALSE(w->document().is_unchanged());

@@ -34,7 +34,7 @@ TEST_P(BattleTablesRoundTrip, SavingUnchangedLeavesTheImageIdentical) {
     const zt::image_builder b = patterned(vexal);
     nes::rom_t rom = b.rom(vexal ? 1 : 0);
     c.decode_and_save(rom);
-    EXPECT_TRUE(rom.data() == b.bytes());
+    EXPECT_TRUE(rom.data == b.bytes());
 }
 
 const table_case tables[] = {

@@ -39,7 +39,7 @@ struct BoxGoodsEdition : ::testing::TestWithParam<bool> {};
 TEST_P(BoxGoodsEdition, DecodesAndSavesUnchangedByteForByte) {
     const bool vexal = GetParam();
     nes::rom_t rom = packed_image(vexal).rom(vexal ? 1 : 0);
-    const bytes_t before = rom.data();
+    const bytes_t before = rom.data;
     box_goods_table_t t(rom);
     ASSERT_EQ(t.chests.size(), 3u);
     EXPECT_TRUE(t.chests.at(0x10).empty());
@@ -49,7 +49,7 @@ TEST_P(BoxGoodsEdition, DecodesAndSavesUnchangedByteForByte) {
     EXPECT_EQ(t.chests.at(0x22)[2].item, 0x33);
     EXPECT_EQ(t.chest_count(), 5u);
     ASSERT_TRUE(t.save());
-    EXPECT_TRUE(rom.data() == before);
+    EXPECT_TRUE(rom.data == before);
 }
 
 INSTANTIATE_TEST_SUITE_P(PlainAndVexal, BoxGoodsEdition, ::testing::Bool());
@@ -80,7 +80,7 @@ TEST(BoxGoodsTable, SaveLayout) {
         // A 27th map is refused; below 26 another one would be taken.
         EXPECT_EQ(t.add_map(0xEE), maps.size() < 26);
         t.remove_map(0xEE);
-        const bytes_t before = rom.data();
+        const bytes_t before = rom.data;
         ASSERT_TRUE(t.save());
 
         std::sort(maps.begin(), maps.end());
@@ -144,9 +144,9 @@ TEST(BoxGoodsTable, TheChestBehindTheRegionIsRefusedAndNothingWritten) {
     EXPECT_EQ(box_goods_table_t::max_chests, 281u);
     EXPECT_TRUE(t.fits());
     t.chests[0x10].push_back(chest(2));
-    const bytes_t before = rom.data();
+    const bytes_t before = rom.data;
     EXPECT_FALSE(t.save());
-    EXPECT_TRUE(rom.data() == before);
+    EXPECT_TRUE(rom.data == before);
     t.chests[0x10].pop_back();
     ASSERT_TRUE(t.save());
     EXPECT_EQ(rom.byte(sentinel_at), sentinel);

@@ -112,7 +112,7 @@ TEST(CgPictures, SaveWithoutImportLeavesTheImageAlone) {
     nes::rom_t rom = b.rom();
     cg_pictures_t cg(rom);
     EXPECT_TRUE(cg.save());
-    EXPECT_EQ(rom.data(), b.bytes());
+    EXPECT_EQ(rom.data, b.bytes());
 }
 
 TEST(CgPictures, ImportWritesItsListInsideItsRangeAndTheTilesAtItsCodes) {
@@ -157,7 +157,7 @@ TEST(CgPictures, ImportedListReadsBackAloneAfterAReopen) {
         ASSERT_EQ(cg.import_tiles(1, 0, 0, 1, 2, import_pixels(2, 1)), check::fits);
         ASSERT_TRUE(cg.save());
     }
-    const bytes_t first = rom.data();
+    const bytes_t first = rom.data;
     cg_pictures_t reopened(rom);
     const nes::cg_records_t& records = reopened.picture(1).records;
     ASSERT_EQ(records.size(), 1u);
@@ -171,8 +171,8 @@ TEST(CgPictures, ImportedListReadsBackAloneAfterAReopen) {
     ASSERT_EQ(reopened.import_tiles(1, 4, 6, 1, 1, import_pixels(1, 1)), check::fits);
     ASSERT_TRUE(reopened.save());
     const nes::cg_range_t list = nes::cg_ranges[1];
-    for (std::size_t i = 0; i < rom.data().size(); ++i) {
-        if (rom.data()[i] == first[i]) continue;
+    for (std::size_t i = 0; i < rom.data.size(); ++i) {
+        if (rom.data[i] == first[i]) continue;
         const bool in_list = i >= list.first && i < list.end;
         const bool own_tile = i >= zt::cg_tile_offset(1, 0x30) && i < zt::cg_tile_offset(1, 0x32);
         EXPECT_TRUE(in_list || own_tile) << std::hex << i;
@@ -222,7 +222,7 @@ TEST(CgPictures, ImportTooLargeChangesNothing) {
         EXPECT_EQ(cg.picture(c.picture).records.size(), records.size());
         EXPECT_EQ(cg.picture(c.picture).screen_tiles, cells);
         EXPECT_TRUE(cg.save());
-        EXPECT_EQ(rom.data(), b.bytes());
+        EXPECT_EQ(rom.data, b.bytes());
     }
     // One tile less of each fits.
     nes::rom_t rom = b.rom();

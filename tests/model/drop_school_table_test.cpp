@@ -16,13 +16,13 @@ TEST(DropSchoolTable, DecodesAndSavesUnchangedByteForByte) {
         for (std::size_t i = 0; i < 32 * 6; ++i) b.poke(0x534D0 + i, {static_cast<std::uint8_t>(i * 7)});
         b.poke(0x534CA, {1, 2, 3, 4, 5, 6});
         nes::rom_t rom = b.rom(vexal ? 1 : 0);
-        const bytes_t before = rom.data();
+        const bytes_t before = rom.data;
         drop_school_table_t t(rom);
         ASSERT_EQ(t.schools.size(), 32u);
         EXPECT_EQ(t.schools[1][0], 42);
         EXPECT_EQ(nes::read_drop_rates(rom), (std::array<std::uint8_t, 6>{1, 2, 3, 4, 5, 6}));
         t.save();
-        EXPECT_TRUE(rom.data() == before);
+        EXPECT_TRUE(rom.data == before);
     }
 }
 

@@ -39,7 +39,7 @@ TEST(EventTable, AddedEventIsWrittenAndFoundByTheNextScan) {
     nes::event_table_t table(rom);
     const std::uint16_t pointer = table.add({made<nes::hero_appear_instruction_t>(0x05)});
     EXPECT_EQ(pointer, 0x3F2A);
-    EXPECT_EQ(rom.data(), image.bytes());  // add writes nothing
+    EXPECT_EQ(rom.data, image.bytes());  // add writes nothing
     EXPECT_TRUE(table.save());
     EXPECT_EQ(rom.read(plain_region, 7), (bytes_t{0xA9, 0x80, 0x8D, 0x05, 0x62, 0x60, 0xFF}));
 
@@ -77,7 +77,7 @@ TEST(EventTable, AListLongerThanEveryFreeBlockIsRefused) {
     EXPECT_EQ(table.add(list), 0);
     EXPECT_EQ(table.add({}), 0);
     EXPECT_TRUE(table.save());
-    EXPECT_EQ(rom.data(), image.bytes());
+    EXPECT_EQ(rom.data, image.bytes());
     list.pop_back();  // 42 * 5 + 1 fits
     EXPECT_EQ(table.add(list), 0x3F2A);
 }
@@ -98,7 +98,7 @@ TEST(EventTable, AFreeBlockOutsideItsRegionIsNeverTaken) {
         table.free_blocks = {stray};
         EXPECT_EQ(table.add({made<nes::hero_appear_instruction_t>(0x05)}), 0);
         EXPECT_TRUE(table.save());
-        EXPECT_EQ(rom.data(), image.bytes());
+        EXPECT_EQ(rom.data, image.bytes());
     }
 }
 

@@ -38,7 +38,7 @@ bytes_t field(const nes::rom_t& rom, std::size_t at, std::size_t width) { return
 
 TEST(ExtNames, ReadAndSavedUnchangedLeaveTheImageIdentical) {
     nes::rom_t rom = seeded().rom(1);
-    const bytes_t before = rom.data();
+    const bytes_t before = rom.data;
 
     nes::terrain_ext_names_t terrain(rom);
     nes::weapon_ext_names_t weapons(rom);
@@ -54,7 +54,7 @@ TEST(ExtNames, ReadAndSavedUnchangedLeaveTheImageIdentical) {
     expected[weapon_at + 3 * 5 + 2] = 0x0A;
     terrain.save();
     weapons.save();
-    EXPECT_EQ(rom.data(), expected);
+    EXPECT_EQ(rom.data, expected);
 }
 
 TEST(ExtNames, ChangedNamesFillTheirFieldsAsFarAsTheyFit) {
@@ -73,7 +73,7 @@ TEST(ExtNames, ChangedNamesFillTheirFieldsAsFarAsTheyFit) {
     };
     for (const auto& c : cases) {
         nes::rom_t rom = seeded().rom(1);
-        const bytes_t before = rom.data();
+        const bytes_t before = rom.data;
         const std::size_t at = c.weapon ? weapon_at + 3 * 2 : terrain_at + 4 * 2;
         const std::size_t width = c.weapon ? 3 : 4;
 
@@ -86,7 +86,7 @@ TEST(ExtNames, ChangedNamesFillTheirFieldsAsFarAsTheyFit) {
         EXPECT_EQ(field(rom, at, width), c.bytes) << c.what;
         bytes_t expected = before;
         std::copy(c.bytes.begin(), c.bytes.end(), expected.begin() + static_cast<std::ptrdiff_t>(at));
-        EXPECT_EQ(rom.data(), expected) << c.what << ": only the chosen field changes";
+        EXPECT_EQ(rom.data, expected) << c.what << ": only the chosen field changes";
     }
 }
 
@@ -105,12 +105,12 @@ TEST(ExtNames, SavingOneFieldKeepsOddFieldsByteForByte) {
 TEST(ExtNames, RefusesShortImagesAndFieldsPastTheLast) {
     // Ends inside the terrain names but after the weapon names.
     nes::rom_t short_rom = zt::image_builder(terrain_at + 4 * 16 - 1).rom(1);
-    const bytes_t before = short_rom.data();
+    const bytes_t before = short_rom.data;
     EXPECT_THROW(nes::terrain_ext_names_t{short_rom}, nes::image_error);
     EXPECT_NO_THROW(nes::weapon_ext_names_t{short_rom});
     nes::rom_t tiny = zt::image_builder(weapon_at + 3 * 8 - 1).rom(1);
     EXPECT_THROW(nes::weapon_ext_names_t{tiny}, nes::image_error);
-    EXPECT_EQ(short_rom.data(), before);
+    EXPECT_EQ(short_rom.data, before);
 
     nes::rom_t rom = seeded().rom(1);
     nes::weapon_ext_names_t weapons(rom);

@@ -130,7 +130,7 @@ TEST(FigureTiles, SaveUnchangedIsByteIdenticalAndAnEditWritesOnlyItsTiles) {
         return false;
     };
     std::size_t stray = 0;
-    for (std::size_t o = 0; o < rom.size(); ++o) stray += !in_written(o) && rom.data()[o] != rom.saved[o];
+    for (std::size_t o = 0; o < rom.size(); ++o) stray += !in_written(o) && rom.data[o] != rom.saved[o];
     EXPECT_EQ(stray, 0u);
 }
 

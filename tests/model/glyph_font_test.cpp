@@ -137,7 +137,7 @@ TEST(GlyphFont, SaveWritesExactlyTheGlyphsOfTheLayout) {
     bytes_t expected = rom.saved;
     std::fill_n(expected.begin() + 0x1F810 + 62 * 32, 32, 0xFF);
     std::fill_n(expected.begin() + 0x1D810, 32, 0x00);
-    EXPECT_EQ(rom.data(), expected);
+    EXPECT_EQ(rom.data, expected);
 
     // A Vexal talk font saved with the plain layout stops at each bank's
     // glyph count: the bytes behind bank 11's sixteen glyphs are not font.
@@ -147,7 +147,7 @@ TEST(GlyphFont, SaveWritesExactlyTheGlyphsOfTheLayout) {
     for (std::uint8_t i = 0; i < 160; ++i) talk.set_glyph(11, i, nes::glyph_t(256, 1));
     auto plain = patterned(zt::plain_image_size).rom(0);
     plain.write(0, std::vector<std::uint8_t>(plain.size(), 0));
-    plain.saved = plain.data();
+    plain.saved = plain.data;
     nes::glyph_font_t::save(plain, talk, nes::plain_talk_layout);
     EXPECT_EQ(plain.byte(talk_offset(11) + 15 * 32), 0xFF);
     EXPECT_EQ(plain.byte(talk_offset(11) + 16 * 32), 0x00);

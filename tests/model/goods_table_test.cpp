@@ -69,7 +69,7 @@ game_text_t repeat(std::size_t n, nes::char_code_t c = {0xB0, 0x10}) { return ga
 
 TEST(GoodsTable, PackedTableDecodesAndSavesUnchanged) {
     auto rom = planted_rom();
-    const bytes_t before = rom.data();
+    const bytes_t before = rom.data;
     const auto table = nes::make_goods_table(rom);
     ASSERT_EQ(table->size(), 128u);
     EXPECT_EQ(table->rom, &rom);
@@ -96,11 +96,11 @@ TEST(GoodsTable, PackedTableDecodesAndSavesUnchanged) {
     EXPECT_FALSE((*table)[0].name.empty());
 
     ASSERT_TRUE(table->save());
-    EXPECT_EQ(rom.data(), before);
+    EXPECT_EQ(rom.data, before);
 
     nes::recovery_goods_t recovery(rom);
     recovery.save();
-    EXPECT_EQ(rom.data(), before);
+    EXPECT_EQ(rom.data, before);
 }
 
 TEST(GoodsTable, EdgeCasesOfTheRecords) {
@@ -206,7 +206,7 @@ TEST(GoodsTable, EdgeCasesOfTheRecords) {
         if (c.edit) c.edit(table);
         EXPECT_EQ(table.save(), c.saves);
         if (!c.saves) {
-            EXPECT_EQ(rom.data(), before.data()) << "a refused save writes nothing";
+            EXPECT_EQ(rom.data, before.data) << "a refused save writes nothing";
         }
         if (c.check) c.check(before, rom, table);
     }
@@ -248,21 +248,21 @@ TEST(GoodsTable, RoomForARenameTellsTheNameFromTheRecords) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto rom = planted_rom(nullptr, c.tweak);
-        const bytes_t before = rom.data();
+        const bytes_t before = rom.data;
         nes::goods_table_t table(rom);
         if (c.edit) c.edit(table);
         const game_text_t was = table[c.id].name;
         EXPECT_EQ(table.room_for(c.id, c.name(table)), c.expected);
         EXPECT_EQ(table[c.id].name, was) << "asking changes nothing";
-        EXPECT_EQ(rom.data(), before);
+        EXPECT_EQ(rom.data, before);
     }
 }
 
 TEST(GoodsTable, AnImageTooShortForTheTablesIsRefusedBeforeReading) {
     nes::rom_t rom = zt::image_builder(nes::goods_table_t::required_size - 1, 0).rom();
-    const bytes_t before = rom.data();
+    const bytes_t before = rom.data;
     EXPECT_THROW(nes::goods_table_t table(rom), nes::image_error);
-    EXPECT_EQ(rom.data(), before);
+    EXPECT_EQ(rom.data, before);
     nes::rom_t enough = zt::image_builder(nes::goods_table_t::required_size, 0).rom();
     EXPECT_NO_THROW(nes::goods_table_t table(enough));
 
@@ -278,7 +278,7 @@ TEST(RecoveryGoods, SplitAmountsRoundTrip) {
     EXPECT_EQ(r.break_divisors, (std::array<std::uint8_t, 3>{0x31, 0x32, 0x33}));
     EXPECT_EQ(r.value10, 0x34);
 
-    bytes_t expected = rom.data();
+    bytes_t expected = rom.data;
     r.amounts[0] = 0xABCD;
     r.amounts[4] = 0x0102;
     r.value6 = 1;
@@ -292,7 +292,7 @@ TEST(RecoveryGoods, SplitAmountsRoundTrip) {
     expected[0x72401] = 2;
     expected[0x72442] = 3;
     r.save();
-    EXPECT_EQ(rom.data(), expected);
+    EXPECT_EQ(rom.data, expected);
 }
 
 } // namespace

@@ -106,7 +106,7 @@ TEST(HeroModelTable, WriteCellsGoesBackThroughTheLayout) {
     const std::size_t at = 0x18010 + (256 + 120) * 16;
     std::vector<std::uint8_t> expected = m.image.bytes();
     std::fill_n(expected.begin() + static_cast<long>(at), 16, 0xFF);
-    EXPECT_EQ(o.rom.data(), expected);
+    EXPECT_EQ(o.rom.data, expected);
 }
 
 TEST(HeroModelCache, SavesOnlyTilesThatChanged) {
@@ -120,16 +120,16 @@ TEST(HeroModelCache, SavesOnlyTilesThatChanged) {
         EXPECT_FALSE(o.cache.set(0x0C, 0x80, 0, nes::tile_image_t(63, 1)));
         EXPECT_TRUE(o.cache.get(0x0C, 0xA0, 176).empty());
         EXPECT_FALSE(o.cache.save());
-        EXPECT_EQ(o.rom.data(), m.image.bytes());
+        EXPECT_EQ(o.rom.data, m.image.bytes());
     }
     {   // a glyph changed in the image after the cache was read survives its save
         opened o(m.image);
         o.rom.set_byte(0x1D810, 0x77);
         EXPECT_TRUE(o.cache.set(0x0C, 0x80, 0, solid));
         EXPECT_FALSE(o.cache.save());
-        EXPECT_EQ(o.rom.data()[0x1D810], 0x77);
-        EXPECT_EQ(o.rom.data()[0x18010], 0xFF);
-        EXPECT_EQ(o.rom.data()[0x18018], 0x00);
+        EXPECT_EQ(o.rom.data[0x1D810], 0x77);
+        EXPECT_EQ(o.rom.data[0x18010], 0xFF);
+        EXPECT_EQ(o.rom.data[0x18018], 0x00);
     }
     {   // a changed tile in the font's range is written and reported, once
         opened o(m.image);
@@ -137,8 +137,8 @@ TEST(HeroModelCache, SavesOnlyTilesThatChanged) {
         EXPECT_EQ(o.cache.offset_of({0x0E, 0x90, 129}), at);
         EXPECT_TRUE(o.cache.set(0x0E, 0x90, 129, solid));
         EXPECT_TRUE(o.cache.save());
-        EXPECT_EQ(o.rom.data()[at], 0xFF);
-        EXPECT_EQ(o.rom.data()[at + 8], 0x00);
+        EXPECT_EQ(o.rom.data[at], 0xFF);
+        EXPECT_EQ(o.rom.data[at + 8], 0x00);
         EXPECT_FALSE(o.cache.save());
     }
 }

@@ -47,7 +47,7 @@ zt::image_builder state_image() {
 
 TEST(HeroStateTable, DecodesAndSavesUnchanged) {
     auto rom = state_image().rom();
-    const bytes_t before = rom.data();
+    const bytes_t before = rom.data;
     table_t t(rom);
     EXPECT_EQ(t.slot_count(), 18u);
     EXPECT_EQ(t.post_battle.at(0x12), 0x12 ^ 0x33);
@@ -57,12 +57,12 @@ TEST(HeroStateTable, DecodesAndSavesUnchanged) {
     EXPECT_EQ(t.state(0x77), 0x80) << "an entry without 62 is no slot";
     EXPECT_EQ(t.state(0x30), 0x01);
     t.save();
-    EXPECT_EQ(rom.data(), before);
+    EXPECT_EQ(rom.data, before);
 }
 
 TEST(HeroStateTable, LeavingTheSlotsSetsTheBitAndCompacts) {
     auto rom = state_image().rom();
-    const bytes_t before = rom.data();
+    const bytes_t before = rom.data;
     table_t t(rom);
     ASSERT_TRUE(t.set_state(0x23, 0x98));
     EXPECT_EQ(t.state(0x23), 0x98);
@@ -88,7 +88,7 @@ TEST(HeroStateTable, LeavingTheSlotsSetsTheBitAndCompacts) {
         EXPECT_EQ(rom.byte(entry(e) + 2), e == 4 ? 0x63 : 0x62);
     }
     // Nothing else moved.
-    for (std::size_t at : diff(before, rom.data()))
+    for (std::size_t at : diff(before, rom.data))
         EXPECT_TRUE((at >= slots && at < slots + 57) || at == bitmap + 8 || at == post_battle + 5) << std::hex << at;
 
     table_t again(rom);
@@ -127,12 +127,12 @@ TEST(HeroStateTable, RefusesStatesTheSlotsCannotHold) {
 
 TEST(HeroStateTable, OtherStatesAreKeptInMemoryOnly) {
     auto rom = state_image().rom();
-    const bytes_t before = rom.data();
+    const bytes_t before = rom.data;
     table_t t(rom);
     ASSERT_TRUE(t.set_state(0x50, 0x02));
     EXPECT_EQ(t.state(0x50), 0x02);
     t.save();
-    EXPECT_EQ(rom.data(), before);
+    EXPECT_EQ(rom.data, before);
 }
 
 // ---------------------------------------------------------------- critical hits
@@ -144,12 +144,12 @@ constexpr std::size_t vexal_slots = 0x807B0;
 
 TEST(CriticalHeroList, InstallsIntoAPlainImageThatLacksIt) {
     auto rom = zt::plain_image(0x5C).poke(0x7BC78, {0x33}).rom();
-    const bytes_t before = rom.data();
+    const bytes_t before = rom.data;
     nes::critical_hero_list_t list(rom);
     EXPECT_TRUE(list.installed_now());
     EXPECT_TRUE(list.members.empty());
     EXPECT_FALSE(rom.is_unchanged());
-    for (std::size_t at : diff(before, rom.data()))
+    for (std::size_t at : diff(before, rom.data))
         EXPECT_TRUE((at >= 0x79DA0 && at <= 0x79DCF) || (at >= 0x7BC60 && at <= 0x7BC77)) << std::hex << at;
     EXPECT_TRUE(std::ranges::equal(rom.span(routine_at, 48), nes::critical_hero_list_t::routine));
     EXPECT_EQ(rom.read(marker_at, 8), (bytes_t{0x3D, 0x42, 0x4D, 0x57, 0x5F, 0x66, 0x68, 0x69}));
@@ -157,10 +157,10 @@ TEST(CriticalHeroList, InstallsIntoAPlainImageThatLacksIt) {
     EXPECT_EQ(rom.byte(0x7BC78), 0x33) << "the byte behind the last slot stays";
 
     // Installed now: a second read writes nothing.
-    const bytes_t installed = rom.data();
+    const bytes_t installed = rom.data;
     nes::critical_hero_list_t again(rom);
     EXPECT_FALSE(again.installed_now());
-    EXPECT_EQ(rom.data(), installed);
+    EXPECT_EQ(rom.data, installed);
 }
 
 TEST(CriticalHeroList, EitherPatternAloneCountsAsInstalled) {
@@ -187,18 +187,18 @@ TEST(CriticalHeroList, AddsIntoTheFirstEmptySlotAndRemovesBySlot) {
     b.fill(plain_slots + 5, 10, 0xFF);
     auto rom = b.rom();
     nes::critical_hero_list_t list(rom);
-    bytes_t expected = rom.data();
+    bytes_t expected = rom.data;
 
     EXPECT_FALSE(list.add(0x11)) << "already a member";
     EXPECT_FALSE(list.add(0xFF)) << "0xFF is an empty slot";
     ASSERT_TRUE(list.add(0x40));
     expected[plain_slots + 3] = 0x40;
-    EXPECT_EQ(rom.data(), expected) << "slot 3, not behind the last member";
+    EXPECT_EQ(rom.data, expected) << "slot 3, not behind the last member";
     EXPECT_EQ(list.members.at(0x40), 3u);
 
     ASSERT_TRUE(list.remove(0x11));
     expected[plain_slots + 1] = 0xFF;
-    EXPECT_EQ(rom.data(), expected);
+    EXPECT_EQ(rom.data, expected);
     EXPECT_FALSE(list.contains(0x11));
     EXPECT_FALSE(list.remove(0x11));
 
@@ -212,13 +212,13 @@ TEST(CriticalHeroList, TheExtendedListTakesSixteenAndRefusesGeneralZero) {
     auto b = zt::vexal_image(0x5C).fill(vexal_slots, 16, 0xFF);
     b.poke(vexal_slots, {0x00, 0x05, 0xFF, 0x09});
     auto rom = b.rom(1);
-    const bytes_t before = rom.data();
+    const bytes_t before = rom.data;
     nes::critical_hero_list_t list(rom);
-    EXPECT_EQ(rom.data(), before) << "no routine on the extended edition";
+    EXPECT_EQ(rom.data, before) << "no routine on the extended edition";
     EXPECT_EQ(list.capacity(), 16u);
     EXPECT_EQ(list.members, (std::map<std::uint8_t, std::size_t>{{0x05, 1}, {0x09, 3}}));
     EXPECT_FALSE(list.add(0));
-    EXPECT_EQ(rom.data(), before);
+    EXPECT_EQ(rom.data, before);
     ASSERT_TRUE(list.add(0x70));
     EXPECT_EQ(rom.byte(vexal_slots), 0x70) << "a 0x00 slot is empty";
     ASSERT_TRUE(list.remove(0x05));
@@ -227,9 +227,9 @@ TEST(CriticalHeroList, TheExtendedListTakesSixteenAndRefusesGeneralZero) {
 
 TEST(CriticalHeroList, AnImageTooShortThrowsBeforeWriting) {
     auto rom = zt::image_builder(0x7BC70, 0x5C).rom();
-    const bytes_t before = rom.data();
+    const bytes_t before = rom.data;
     EXPECT_THROW(nes::critical_hero_list_t{rom}, nes::image_error);
-    EXPECT_EQ(rom.data(), before);
+    EXPECT_EQ(rom.data, before);
 }
 
 // ---------------------------------------------------------------- skill lists
@@ -242,21 +242,21 @@ TEST(HeroSkillLists, AddsRefusesAndRemoves) {
     b.poke(0x807D0, {0x11, 0x00, 0x12, 0x00, 0x11});  // "避": 0x11 twice
     auto rom = b.rom(1);
     nes::hero_skill_lists_t lists(rom);
-    bytes_t expected = rom.data();
+    bytes_t expected = rom.data;
 
     EXPECT_EQ(lists.add(hero_skill_t::awaken, 0x31), result::full);
     EXPECT_EQ(lists.add(hero_skill_t::awaken, 0x30), result::already_member);
     EXPECT_EQ(lists.add(hero_skill_t::evade, 0x12), result::already_member) << "behind a free slot";
-    EXPECT_EQ(rom.data(), expected);
+    EXPECT_EQ(rom.data, expected);
     EXPECT_EQ(lists.add(hero_skill_t::evade, 0x13), result::added);
     expected[0x807D1] = 0x13;
-    EXPECT_EQ(rom.data(), expected);
+    EXPECT_EQ(rom.data, expected);
     EXPECT_EQ(lists.add(hero_skill_t::endure, 0x00), result::already_member) << "a free slot holds general 0";
     EXPECT_TRUE(lists.contains(hero_skill_t::endure, 0));
 
     lists.remove(hero_skill_t::evade, 0x11);
     expected[0x807D0] = expected[0x807D4] = 0x00;
-    EXPECT_EQ(rom.data(), expected);
+    EXPECT_EQ(rom.data, expected);
     EXPECT_FALSE(lists.contains(hero_skill_t::evade, 0x11));
 
     // Each list stops at its own end: the 16th 觉 slot is the last.
@@ -269,13 +269,13 @@ TEST(HeroSkillLists, AddsRefusesAndRemoves) {
 TEST(HeroSkillLists, APlainImageHasNone) {
     using nes::hero_skill_t;
     auto rom = zt::plain_image(0x00).rom();
-    const bytes_t before = rom.data();
+    const bytes_t before = rom.data;
     nes::hero_skill_lists_t lists(rom);
     EXPECT_FALSE(lists.available());
     EXPECT_FALSE(lists.contains(hero_skill_t::evade, 0));
     EXPECT_EQ(lists.add(hero_skill_t::evade, 5), nes::hero_skill_lists_t::add_result::absent);
     lists.remove(hero_skill_t::evade, 0);
-    EXPECT_EQ(rom.data(), before);
+    EXPECT_EQ(rom.data, before);
 }
 
 } // namespace

@@ -87,7 +87,7 @@ TEST(HeroTable, PackedTableDecodesAndSavesUnchanged) {
         ASSERT_TRUE(end.has_value());
         EXPECT_EQ(*end, planted.end_pointer);
         EXPECT_TRUE(rom.is_unchanged());
-        EXPECT_EQ(rom.data()[zt::hero_record_base + planted.end_pointer], sentinel);
+        EXPECT_EQ(rom.data[zt::hero_record_base + planted.end_pointer], sentinel);
     }
 }
 
@@ -132,14 +132,14 @@ TEST(HeroTable, ReferencesOfACopiedGeneralReachTheImage) {
     EXPECT_EQ(copy.attack_ref.get(), 0x17);
     copy.attack_ref.set(0x33);
     copy.death_ref.set(0x44);
-    EXPECT_EQ(rom.data()[0x52281 + 7], 0x33);
-    EXPECT_EQ(rom.data()[0x531B6 + 7], 0x44);
+    EXPECT_EQ(rom.data[0x52281 + 7], 0x33);
+    EXPECT_EQ(rom.data[0x531B6 + 7], 0x44);
 
     // The table's save leaves them alone.
     nes::hero_table_t table(rom);
-    const auto before = rom.data();
+    const auto before = rom.data;
     ASSERT_TRUE(table.save());
-    EXPECT_EQ(rom.data(), before);
+    EXPECT_EQ(rom.data, before);
 
     nes::hero_t unbound;
     EXPECT_THROW(unbound.attack_ref.get(), nes::image_error);
@@ -243,10 +243,10 @@ TEST(HeroTable, RecordLayoutCases) {
         if (c.change) c.change(table[5]);
         ASSERT_TRUE(table.save());
         const std::size_t at = zt::hero_record_base + planted.pointers[5];
-        for (auto [i, v] : c.written) EXPECT_EQ(rom.data()[at + i], v) << "record byte " << i;
+        for (auto [i, v] : c.written) EXPECT_EQ(rom.data[at + i], v) << "record byte " << i;
         // Nothing but general 5's record changed.
-        for (std::size_t i = 0; i < rom.data().size(); ++i) {
-            if (rom.data()[i] != rom.saved[i]) {
+        for (std::size_t i = 0; i < rom.data.size(); ++i) {
+            if (rom.data[i] != rom.saved[i]) {
                 ASSERT_TRUE(i >= at && i < at + 25 + c.name.size() + 1) << std::hex << i;
             }
         }
@@ -290,7 +290,7 @@ TEST(HeroTable, NamesStopBeforeRecordByte50) {
         ASSERT_TRUE(end);
         EXPECT_EQ(*end, planted.end_pointer + shift);
         EXPECT_EQ(pointer_of(rom, 10), planted.pointers[10] + shift);
-        EXPECT_EQ(rom.data()[zt::hero_record_base + planted.pointers[9] + c.record_length - 1], 0xFF);
+        EXPECT_EQ(rom.data[zt::hero_record_base + planted.pointers[9] + c.record_length - 1], 0xFF);
         nes::hero_table_t again(rom);
         EXPECT_EQ(again[9].name, table[9].name);
         EXPECT_EQ(again[10].name, table[10].name);
@@ -347,7 +347,7 @@ TEST(HeroTable, RecordLengthsAreNotWrappedTo8Bits) {
     EXPECT_FALSE(table.name_fits(0));
     ASSERT_TRUE(table.save());
     EXPECT_EQ(pointer_of(rom, 1), planted.pointers[0] + 25 + 240 + 1);
-    EXPECT_EQ(rom.data()[zt::hero_record_base + planted.pointers[0] + 25 + 240], 0xFF);
+    EXPECT_EQ(rom.data[zt::hero_record_base + planted.pointers[0] + 25 + 240], 0xFF);
 }
 
 TEST(HeroTable, SaveThatWouldPassTheBankWritesNothing) {
@@ -363,9 +363,9 @@ TEST(HeroTable, SaveThatWouldPassTheBankWritesNothing) {
     table[200].name.push_back({0, 0x01});
     EXPECT_EQ(table.packed_end(), 0xC000u - 112 * 2 + 1);
     EXPECT_FALSE(table.fits());
-    const auto before = rom.data();
+    const auto before = rom.data;
     EXPECT_FALSE(table.save().has_value());
-    EXPECT_EQ(rom.data(), before);
+    EXPECT_EQ(rom.data, before);
 }
 
 TEST(HeroTable, SaveThatWouldWrapPast16BitsIsRefused) {
@@ -375,9 +375,9 @@ TEST(HeroTable, SaveThatWouldWrapPast16BitsIsRefused) {
     auto rom = planted_rom(false, plan);
     nes::hero_table_t table(rom);
     EXPECT_GT(table.packed_end(), 0xFFFFu);
-    const auto before = rom.data();
+    const auto before = rom.data;
     EXPECT_FALSE(table.save());
-    EXPECT_EQ(rom.data(), before);
+    EXPECT_EQ(rom.data, before);
 }
 
 TEST(HeroTable, ShortImagesThrowBeforeAnythingIsRead) {

@@ -29,14 +29,14 @@ TEST(HiddenGoodsTable, DecodesAndSavesUnchangedByteForByte) {
     for (auto [used, vexal] : {std::pair{std::size_t{64}, false}, {std::size_t{10}, true}, {std::size_t{0}, false}}) {
         SCOPED_TRACE(used);
         nes::rom_t rom = planted(used, vexal).rom(vexal ? 1 : 0);
-        const bytes_t before = rom.data();
+        const bytes_t before = rom.data;
         hidden_goods_table_t t(rom);
         ASSERT_EQ(t.entries.size(), used);
         if (used) {
             EXPECT_EQ(t.entries[3], (goods_place_t{{0xBD, 0x83, 0x43, 0x03}, 0x01}));
         }
         t.save();
-        EXPECT_TRUE(rom.data() == before);
+        EXPECT_TRUE(rom.data == before);
     }
 }
 
@@ -44,11 +44,11 @@ TEST(HiddenGoodsTable, AFreeSlotBetweenUsedOnesStaysAnEntry) {
     auto b = planted(6);
     for (std::size_t plane = 0x6B010; plane <= 0x6B110; plane += 0x40) b.poke(plane + 2, {0xFF});
     nes::rom_t rom = b.rom();
-    const bytes_t before = rom.data();
+    const bytes_t before = rom.data;
     hidden_goods_table_t t(rom);
     EXPECT_EQ(t.entries.size(), 6u);
     t.save();
-    EXPECT_TRUE(rom.data() == before);
+    EXPECT_TRUE(rom.data == before);
 }
 
 TEST(HiddenGoodsTable, ADeletionPersistsAndFreesItsSlot) {

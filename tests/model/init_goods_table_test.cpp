@@ -26,7 +26,7 @@ zt::image_builder planted() {
 
 TEST(InitGoodsTable, DecodesEveryRowAndSavesUnchangedByteForByte) {
     nes::rom_t rom = planted().rom();
-    const bytes_t before = rom.data();
+    const bytes_t before = rom.data;
     auto t = nes::make_init_goods_table(rom);
     EXPECT_EQ(t->rows[0][0], (pair_t{0x10, 1}));
     EXPECT_EQ(t->rows[4][5], (pair_t{0x2D, 3}));
@@ -35,12 +35,12 @@ TEST(InitGoodsTable, DecodesEveryRowAndSavesUnchangedByteForByte) {
     EXPECT_EQ(t->rows[6][0], (pair_t{0x12, 1}));
     for (std::size_t j = 1; j < 6; ++j) EXPECT_EQ(t->rows[6][j], (pair_t{0, 0}));
     t->save();
-    EXPECT_TRUE(rom.data() == before);
+    EXPECT_TRUE(rom.data == before);
 }
 
 TEST(InitGoodsTable, RowsWriteWhereTheyLiveAndRowSixOnlyItsFirstItem) {
     nes::rom_t rom = planted().rom();
-    const bytes_t before = rom.data();
+    const bytes_t before = rom.data;
     auto t = nes::make_init_goods_table(rom);
     auto row5 = t->rows[5];
     row5[2] = {0x05, 3};
@@ -60,7 +60,7 @@ TEST(InitGoodsTable, RowsWriteWhereTheyLiveAndRowSixOnlyItsFirstItem) {
     expected[0x45CD4] = 0x77;
     expected[0x45CF2] = 0x00;
     expected[0x75760] = 0x33;
-    EXPECT_TRUE(rom.data() == expected);
+    EXPECT_TRUE(rom.data == expected);
 }
 
 TEST(InitGoodsTable, AShortImageFailsBeforeReading) {

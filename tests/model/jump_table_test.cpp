@@ -69,7 +69,7 @@ TEST(JumpTable, DecodesAndSavesUnchanged) {
     // Table 1's closing fill is two 0xFF where 00 00 ended it.
     bytes_t expected = f.b.bytes();
     expected[f.t1[0] + 9] = expected[f.t1[0] + 10] = 0xFF;
-    EXPECT_EQ(rom.data(), expected);
+    EXPECT_EQ(rom.data, expected);
 }
 
 // Each case plants one table and checks its count and what a save leaves.
@@ -98,7 +98,7 @@ TEST(JumpTable, EdgeCases) {
         EXPECT_EQ(table.save(c.table), c.saved);
         const std::size_t begin = zt::jump_table_begin[static_cast<std::size_t>(c.table)];
         if (c.saved == result::saved) EXPECT_EQ(rom.byte(begin), 0xFF);
-        else EXPECT_EQ(rom.data(), b.bytes());
+        else EXPECT_EQ(rom.data, b.bytes());
     }
 }
 
@@ -152,14 +152,14 @@ TEST(JumpTable, FullTableSavesUnchangedButTakesNoJumpMore) {
         EXPECT_EQ(table.free_slots(c.table), c.free_slots);
         EXPECT_EQ(table.check_save(c.table), result::saved);
         EXPECT_EQ(table.save(c.table), result::saved);
-        EXPECT_EQ(rom.data(), b.bytes());
+        EXPECT_EQ(rom.data, b.bytes());
 
         auto one_more = std::make_shared<nes::jump_t>();
         one_more->start = {1, 1, 1, 1};
         table.add(c.table, one_more);
         EXPECT_EQ(table.check_save(c.table), result::does_not_fit);
         EXPECT_EQ(table.save(c.table), result::does_not_fit);
-        EXPECT_EQ(rom.data(), b.bytes());
+        EXPECT_EQ(rom.data, b.bytes());
     }
 }
 
@@ -175,13 +175,13 @@ TEST(JumpTable, JumpThatWouldEndTheTableIsRefused) {
     fresh->start = {1, 1, 1, 0xF};
     fresh->direction = 0xF0;
     EXPECT_EQ(table.save(0), result::ends_table);
-    EXPECT_EQ(rom.data(), f.b.bytes());
+    EXPECT_EQ(rom.data, f.b.bytes());
     // Erasing finds it in its group whatever its destination is now.
     fresh->dest_map = 9;
     EXPECT_TRUE(table.erase(0, fresh));
     EXPECT_FALSE(table.erase(0, fresh));
     EXPECT_EQ(table.save(0), result::saved);
-    EXPECT_EQ(rom.data(), f.b.bytes());
+    EXPECT_EQ(rom.data, f.b.bytes());
 }
 
 TEST(JumpTable, ShortImageIsRefusedBeforeReading) {

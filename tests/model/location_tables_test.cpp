@@ -22,7 +22,7 @@ zt::image_builder planted() {
 
 TEST(LocationTables, BothDecodeAndSaveUnchangedByteForByte) {
     nes::rom_t rom = planted().rom();
-    const bytes_t before = rom.data();
+    const bytes_t before = rom.data;
     auto revive = nes::make_restart_table(rom);
     auto jump = nes::make_plot_jump_table(rom);
     ASSERT_EQ(revive->points.size(), 30u);
@@ -39,7 +39,7 @@ TEST(LocationTables, BothDecodeAndSaveUnchangedByteForByte) {
     EXPECT_EQ(p.city, (map_coord_t{at(14), at(13), at(12), at(11)}));
     revive->save();
     jump->save();
-    EXPECT_TRUE(rom.data() == before);
+    EXPECT_TRUE(rom.data == before);
 }
 
 TEST(LocationTables, ReviveRecordsReadReversedCoordinatesAndDeriveTheWorldMap) {
@@ -50,7 +50,7 @@ TEST(LocationTables, ReviveRecordsReadReversedCoordinatesAndDeriveTheWorldMap) {
     b.poke(0x71A18 + 8, {0x01, 0x5B, 0x02, 0x03});
     b.poke(0x71A28 + 8, {0x01, 0x4F, 0x02, 0x03});
     nes::rom_t rom = b.rom();
-    const bytes_t before = rom.data();
+    const bytes_t before = rom.data;
     auto t = nes::make_restart_table(rom);
     EXPECT_EQ(t->points[0].city_map, 0x21);
     EXPECT_EQ(t->points[0].palace_map, 0x42);
@@ -67,7 +67,7 @@ TEST(LocationTables, ReviveRecordsReadReversedCoordinatesAndDeriveTheWorldMap) {
     expected[0x71A08 + 2] = 0x99;
     const std::uint8_t city[] = {0x14, 0x13, 0x12, 0x11};
     std::copy(std::begin(city), std::end(city), expected.begin() + 0x71A08 + 12);
-    EXPECT_TRUE(rom.data() == expected);
+    EXPECT_TRUE(rom.data == expected);
 }
 
 TEST(LocationTables, AShortImageFailsBeforeReading) {

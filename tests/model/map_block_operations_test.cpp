@@ -97,7 +97,7 @@ TEST(map_block_operations, extension_takes_the_one_free_record_then_refuses) {
     EXPECT_EQ(f.history.size(), 1u);
     EXPECT_TRUE(f.free.empty());
     // The image is not touched.
-    EXPECT_EQ(f.rom.data(), f.built.bytes());
+    EXPECT_EQ(f.rom.data, f.built.bytes());
 }
 
 TEST(map_block_operations, undoing_an_extension_restores_the_block_as_it_was) {
@@ -148,7 +148,7 @@ TEST(map_block_operations, undo_after_a_swap_follows_the_painted_content) {
     EXPECT_EQ(f.layout.block(0), other);
     // Saved, each record holds its own content.
     f.layout.save(f.rom);
-    EXPECT_EQ(f.rom.data(), [&] {
+    EXPECT_EQ(f.rom.data, [&] {
         auto want = f.built.bytes();
         std::swap(want[words_at], want[words_at + 2]);
         return want;

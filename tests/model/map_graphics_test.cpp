@@ -76,7 +76,7 @@ zt::image_builder graphics_image() {
 
 TEST(MapGraphics, KindBytesGiveChipBanksWithTheThreeFixedMaps) {
     auto rom = graphics_image().rom();
-    auto before = rom.data();
+    auto before = rom.data;
     auto g = nes::make_map_graphics(rom);
     struct { std::uint8_t map; std::uint8_t kind; std::optional<std::uint8_t> bank; } cases[] = {
         {1, 0x80, 0}, {42, 0x84, 4}, {62, 0x84, 4}, {3, 0x85, 5}, {4, 0x92, 18}, {5, 0x05, 5},
@@ -87,7 +87,7 @@ TEST(MapGraphics, KindBytesGiveChipBanksWithTheThreeFixedMaps) {
         EXPECT_EQ(g->kinds.at(c.map), c.kind) << int(c.map);
         EXPECT_EQ(g->find_chip_bank(c.map), c.bank) << int(c.map);
     }
-    EXPECT_EQ(rom.data(), before);
+    EXPECT_EQ(rom.data, before);
     // The copy is taken once and does not follow the image.
     rom.set_byte(kinds + 3, 0x07);
     EXPECT_EQ(g->kind(3), 0x85);
@@ -124,11 +124,11 @@ TEST(MapGraphics, ChipBanksHoldSharedDecodedTiles) {
     EXPECT_EQ(codes.back(), 0xFF);
 
     // A set on the bank is seen by parts made afterwards; the image stays.
-    auto before = rom.data();
+    auto before = rom.data;
     auto blank = std::make_shared<const nes::chip_tile_t>(64, 0);
     bank->set(0x80, blank);
     EXPECT_EQ(g->make_parts(0, 0)->get(1).tiles[0], blank);
-    EXPECT_EQ(rom.data(), before);
+    EXPECT_EQ(rom.data, before);
     EXPECT_THROW(bank->set(0x10, blank), std::out_of_range);
 
     EXPECT_THROW(g->chip_bank(21), nes::map_graphics_error);
@@ -154,14 +154,14 @@ TEST(MapGraphics, AttributeBytesGiveTypeAttributeAndMark) {
 
 TEST(MapGraphics, PartsAndElementsSaveUnchangedBytesBack) {
     auto rom = graphics_image().rom();
-    auto before = rom.data();
+    auto before = rom.data;
     auto g = nes::make_map_graphics(rom);
     for (std::uint8_t group = 0; group < 11; ++group) {
         g->make_parts(0, group)->save();
         g->make_elements(group, 0)->save();
         g->make_elements(group, 1)->save();
     }
-    EXPECT_EQ(rom.data(), before);
+    EXPECT_EQ(rom.data, before);
 }
 
 TEST(MapGraphics, EditedPartsWriteTheirBytes) {

@@ -126,10 +126,10 @@ TEST(MapLayouts, ReadWordsRecordsCoordinatesAndSizes) {
 
 TEST(MapLayouts, SavingUnchangedLayoutsLeavesTheImageAsItWas) {
     auto rom = layouts_image().rom();
-    auto before = rom.data();
+    auto before = rom.data;
     nes::map_layouts_t store(rom);
     for (const auto& [id, layout] : store.layouts) layout.save(rom);
-    EXPECT_EQ(rom.data(), before);
+    EXPECT_EQ(rom.data, before);
 }
 
 TEST(MapLayouts, RecordsOutsideTheirBankOrTheImageAreNeverWritten) {
@@ -141,9 +141,9 @@ TEST(MapLayouts, RecordsOutsideTheirBankOrTheImageAreNeverWritten) {
         layout.cells[n * 64] = 0x77;
         layout.set_bank_bit(n, 0, 0, true);
     }
-    auto before = rom.data();
+    auto before = rom.data;
     layout.save(rom);
-    EXPECT_EQ(rom.data(), before);
+    EXPECT_EQ(rom.data, before);
 }
 
 TEST(MapLayouts, SaveWritesEditedCellsAndBankBits) {
@@ -168,9 +168,9 @@ TEST(MapLayouts, SwapExchangesBlocksInMemoryAndSaveWritesTheWords) {
     nes::map_layouts_t store(rom);
     auto layout = store.layouts.at(8);
     layout.cells[0] = 0x99;  // not applied yet: the swap keeps it
-    auto before = rom.data();
+    auto before = rom.data;
     layout.swap(rom, 0, 1);
-    EXPECT_EQ(rom.data(), before);
+    EXPECT_EQ(rom.data, before);
     EXPECT_EQ(layout.words[0], 0x0306);
     EXPECT_EQ(layout.offsets[1], 0x6178u);
     EXPECT_EQ(layout.cells[64], 0x99);
@@ -181,7 +181,7 @@ TEST(MapLayouts, SwapExchangesBlocksInMemoryAndSaveWritesTheWords) {
     auto expected = before;
     expected[layout_8] = 0x06;
     expected[layout_8 + 2] = 0x05;
-    EXPECT_EQ(rom.data(), expected);
+    EXPECT_EQ(rom.data, expected);
 }
 
 TEST(MapLayouts, ExtendPointsABlockAtAFreeRecord) {
@@ -389,9 +389,9 @@ TEST(MapLayouts, AfterAnApplyTheStoreEqualsAFreshRead) {
         apply(store, c.id, edited);
         expect_same_store(store, nes::map_layouts_t(rom));
         // A second apply of the layout as the store now holds it changes nothing.
-        const auto saved = rom.data();
+        const auto saved = rom.data;
         apply(store, c.id, store.layouts.at(c.id));
-        EXPECT_TRUE(rom.data() == saved);
+        EXPECT_TRUE(rom.data == saved);
         expect_same_store(store, nes::map_layouts_t(rom));
     }
 }

@@ -37,11 +37,11 @@ TEST(MapMusic, CallsAtBothEndsOfTheImageAreFoundAndAnUnchangedSaveWritesTheSameB
     b.poke(last, {0xA9, 0x3D, 0x20, 0x46, 0xC7});
     // The tail of a call cut off by the end of the image is no call.
     nes::rom_t rom = b.rom();
-    const bytes_t before = rom.data();
+    const bytes_t before = rom.data;
     map_music_t m(rom);
     EXPECT_EQ(m.music_calls, (std::vector<call_t>{{0x01, 1}, {0x50, 0x1235}, {0x3D, last + 1}}));
     m.save();
-    EXPECT_TRUE(rom.data() == before);
+    EXPECT_TRUE(rom.data == before);
 
     bytes_t cut = before;
     cut.resize(last + 4);
@@ -53,7 +53,7 @@ TEST(MapMusic, SaveWritesEveryTrackAndOperandButNoKindByte) {
     auto b = planted();
     for (std::size_t i = 0; i < 300; ++i) b.poke(0x100 + 5 * i, {0xA9, static_cast<std::uint8_t>(i % 0x3E), 0x20, 0x46, 0xC7});
     nes::rom_t rom = b.rom();
-    const bytes_t before = rom.data();
+    const bytes_t before = rom.data;
     map_music_t m(rom);
     ASSERT_EQ(m.music_calls.size(), 300u);
     m.music_calls[257].operand = 0x1A;
@@ -62,7 +62,7 @@ TEST(MapMusic, SaveWritesEveryTrackAndOperandButNoKindByte) {
     bytes_t expected = before;
     expected[0x100 + 5 * 257 + 1] = 0x1A;
     expected[0x7BD41 + 7] = 0x05;
-    EXPECT_TRUE(rom.data() == expected);
+    EXPECT_TRUE(rom.data == expected);
 }
 
 TEST(MapMusic, AShortImageFailsBeforeReading) {

@@ -48,7 +48,7 @@ struct meta_construct : ::testing::Test {
     std::unique_ptr<nes::map_graphics_t> root = nes::make_map_graphics(rom, palettes);
     nes::meta_construct_t composer{*root, palettes, 0, 10, set_a};
 
-    std::uint8_t attribute_byte(std::uint8_t part) const { return rom.data()[group_10_parts + 0x400 + part]; }
+    std::uint8_t attribute_byte(std::uint8_t part) const { return rom.data[group_10_parts + 0x400 + part]; }
 };
 
 TEST_F(meta_construct, an_unchanged_apply_writes_back_what_was_read) {
@@ -56,14 +56,14 @@ TEST_F(meta_construct, an_unchanged_apply_writes_back_what_was_read) {
     EXPECT_EQ(composer.parts[1].type, 2);
     EXPECT_EQ(composer.parts[1].attribute, 7);
     composer.apply();
-    EXPECT_EQ(rom.data(), built.bytes());
+    EXPECT_EQ(rom.data, built.bytes());
     composer.apply();
-    EXPECT_EQ(rom.data(), built.bytes());
+    EXPECT_EQ(rom.data, built.bytes());
     EXPECT_EQ(composer.rebuild_request(), 0x000A3600u);
 }
 
 TEST_F(meta_construct, part_edits_keep_the_attribute_and_a_palette_choice_replaces_it) {
-    const std::uint8_t old_chip = rom.data()[group_10_parts + 0x100 + 1];
+    const std::uint8_t old_chip = rom.data[group_10_parts + 0x100 + 1];
     composer.set_part_chip(1, 1, 0x9C);      // 0x27: chips only
     composer.set_part_type(2, 1);            // 0x5A: a type the byte cannot hold
     composer.set_part_chip(2, 0, 0x81);
@@ -77,7 +77,7 @@ TEST_F(meta_construct, part_edits_keep_the_attribute_and_a_palette_choice_replac
     want[group_10_parts + 0x400 + 2] = 0x5A;  // upper nibble kept, attribute A as it was
     want[group_10_parts + 0x400 + 3] = 0x22;
     EXPECT_NE(old_chip, 0x9C);
-    EXPECT_EQ(rom.data(), want);
+    EXPECT_EQ(rom.data, want);
 
     // Attribute 7 with palette C becomes 2, and the jump mark shows.
     composer.set_part_palette(1, 2);
@@ -94,7 +94,7 @@ TEST_F(meta_construct, chips_stay_the_composers_own_until_applied) {
     EXPECT_EQ(*original, nes::to_tile_image(nes::decode_tile(std::span(built.bytes()).subspan(chip_bank_0 + 5 * 16, 16))));
     composer.reload(0, 10, 0);
     EXPECT_EQ(composer.chip(5), *original);
-    EXPECT_EQ(rom.data(), built.bytes());
+    EXPECT_EQ(rom.data, built.bytes());
 
     // Applied: into the root and the image, and the pictures of that bank or
     // group are rendered afresh while others stay cached.
@@ -106,7 +106,7 @@ TEST_F(meta_construct, chips_stay_the_composers_own_until_applied) {
     EXPECT_EQ(*root->chip_bank(0)->get(0x85), threes);
     bytes_t want = built.bytes();
     for (std::size_t i = 0; i < 16; ++i) want[chip_bank_0 + 5 * 16 + i] = 0xFF;
-    EXPECT_EQ(rom.data(), want);
+    EXPECT_EQ(rom.data, want);
     ASSERT_EQ(root->cache.size(), 1u);
     EXPECT_EQ(root->cache.begin()->first.chip_bank, 3);
 }
@@ -121,7 +121,7 @@ TEST_F(meta_construct, colours_of_another_set_go_into_the_opening_set_only) {
     EXPECT_EQ(composer.indices[12], nes::black_index);
     bytes_t want = built.bytes();
     for (std::size_t i = 0; i < 16; ++i) want[set_a_at + i] = composer.indices[i];
-    EXPECT_EQ(rom.data(), want);
+    EXPECT_EQ(rom.data, want);
 }
 
 } // namespace

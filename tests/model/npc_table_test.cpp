@@ -92,7 +92,7 @@ TEST(NpcTable, DecodesAndSavesUnchanged) {
     EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}}));
 
     EXPECT_EQ(table.save(), result::saved);
-    EXPECT_EQ(rom.data(), f.b.bytes());
+    EXPECT_EQ(rom.data, f.b.bytes());
 }
 
 TEST(NpcTable, SpecialMapSharingTheNextPointerGetsItsOwnListAtTheSave) {
@@ -339,7 +339,7 @@ TEST(NpcTable, FreeCountKeepsItsPromiseWhileEmptyListsGrowIntoTheSpareArea) {
                 EXPECT_EQ(npc_table_t(rom).free_bytes(), shown);
             }
             if (adds == 0 && !c.special) {
-                EXPECT_EQ(rom.data(), f.b.bytes());
+                EXPECT_EQ(rom.data, f.b.bytes());
             }
             for (int k = 0; k < slots; ++k) table.insert(0, longest);
             EXPECT_EQ(table.check_save(), result::saved);
@@ -381,7 +381,7 @@ TEST(NpcTable, RefusedSavesWriteNothing) {
         npc_table_t table(rom);
         c.change(table);
         EXPECT_EQ(table.save(), c.expected) << c.what;
-        EXPECT_EQ(rom.data(), f.b.bytes()) << c.what;
+        EXPECT_EQ(rom.data, f.b.bytes()) << c.what;
     }
 
     // A list that runs into the next one is refused too.
@@ -390,7 +390,7 @@ TEST(NpcTable, RefusedSavesWriteNothing) {
     npc_table_t table(rom);
     table.pointers[3] = table.pointers[0];
     EXPECT_EQ(table.save(), result::does_not_fit);
-    EXPECT_EQ(rom.data(), f.b.bytes());
+    EXPECT_EQ(rom.data, f.b.bytes());
 }
 
 // A list whose pointer leads in front of the lists' region would land on
@@ -415,7 +415,7 @@ TEST(NpcTable, ListLedInFrontOfItsRegionIsRefused) {
         EXPECT_EQ(table.check_save(), result::does_not_fit);
         table.insert(0, nes::npc_t{});
         EXPECT_EQ(table.save(), result::does_not_fit);
-        EXPECT_EQ(rom.data(), f.b.bytes());
+        EXPECT_EQ(rom.data, f.b.bytes());
     }
 }
 

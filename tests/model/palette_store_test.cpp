@@ -170,12 +170,12 @@ TEST(PaletteStore, WritesStayInsideTheSetAndKeepGroupsNotGiven) {
     EXPECT_EQ(rom.byte(0x70010), 0x11);
 
     // Unknown sets and empty input write nothing.
-    const auto before = rom.data();
+    const auto before = rom.data;
     store.set_palette_set(224, {group_of(0)});
     store.set_palette_set(-1, {group_of(0)});
     store.set_palette_set(9, {group_of(0)});
     store.set_palette_set(2, {});
-    EXPECT_EQ(rom.data(), before);
+    EXPECT_EQ(rom.data, before);
 }
 
 TEST(PaletteStore, NoWriteMovesAnySetsEnd) {
@@ -229,12 +229,12 @@ TEST(PaletteStore, SpritePalettesExistForFourKeysOnly) {
     EXPECT_TRUE(rom.is_unchanged());
     EXPECT_EQ(store.get_sprite_palette(1), 0u);
 
-    auto before = rom.data();
+    auto before = rom.data;
     store.set_sprite_palette(10, 0x30271606);
     EXPECT_EQ(store.get_sprite_palette(10), 0x30271606u);
     for (std::size_t i = 0; i < before.size(); ++i)
         if (i < 0x6BA09 || i > 0x6BA0C) {
-            ASSERT_EQ(rom.data()[i], before[i]) << std::hex << i;
+            ASSERT_EQ(rom.data[i], before[i]) << std::hex << i;
         }
     EXPECT_EQ(rom.read(0x6BA09, 4), (std::vector<std::uint8_t>{0x06, 0x16, 0x27, 0x30}));
 }

@@ -70,7 +70,7 @@ TEST(QuantizePicture, BlackBackgroundImportsAsColourZero) {
     std::fill_n(expected.begin() + 0x10, 6 * nes::portrait_table_t::strip_bytes, 0);
     expected[0x10] = 0x03;      // low plane: colour 1 at bit 0, colour 3 at bit 1
     expected[0x10 + 8] = 0x02;  // high plane: colour 3 only
-    EXPECT_EQ(rom.data(), expected);
+    EXPECT_EQ(rom.data, expected);
 }
 
 TEST(QuantizePicture, SizesItsResultAndGivesZeroOutsideThePicture) {

@@ -68,7 +68,7 @@ TEST(PlotFightTalks, GroupBytesReadAsTheirTextsAndGoBackUnchanged) {
         EXPECT_EQ(texts.first, c.text);
         EXPECT_EQ(texts.second, text_of(0x0322));
         talks.set_refs(id);
-        EXPECT_EQ(f.rom.data(), f.image.bytes());
+        EXPECT_EQ(f.rom.data, f.image.bytes());
     }
 }
 

@@ -63,7 +63,7 @@ TEST(PlotFightLists, ReadAndSaveBackByteIdentical) {
     limit.save();
     death.save();
     music.save();
-    EXPECT_EQ(rom.data(), image.bytes());
+    EXPECT_EQ(rom.data, image.bytes());
 }
 
 struct edge_case {
@@ -200,7 +200,7 @@ TEST(PlotFightLists, OnlyRecoverySaveNeverReachesTheCriticalHitList) {
     EXPECT_EQ(rom.read(0x7BC5C, 12), moved);  // the run moves within the slots
     for (std::size_t at = 0; at < rom.size(); ++at) {
         if (at >= 0x7BC5C && at < 0x7BC68) continue;
-        ASSERT_EQ(rom.data()[at], b.bytes()[at]) << std::hex << at;
+        ASSERT_EQ(rom.data[at], b.bytes()[at]) << std::hex << at;
     }
 }
 

@@ -86,7 +86,7 @@ TEST_F(PlotSideTables, EachTableDecodesAndSavesUnchanged) {
     halved->save();
     other->save();
     ai->save();
-    EXPECT_EQ(rom.data(), image.bytes());
+    EXPECT_EQ(rom.data, image.bytes());
 }
 
 TEST(PlotSideTablesShortImage, EveryTableRefusesBeforeReading) {
@@ -107,7 +107,7 @@ TEST(PlotSideTablesShortImage, EveryTableRefusesBeforeReading) {
     auto image = sample();
     image.poke(zt::adviser_pointer_low + 9, {0xF0}).poke(zt::adviser_pointer_high + 9, {0xFF});
     auto far = image.rom();
-    auto b = far.data();
+    auto b = far.data;
     b.resize(0x48010 + 0xFFF0 + 10);
     nes::rom_t cut(b, 0);
     EXPECT_THROW(nes::make_adviser_plot_table(cut), nes::image_error);

@@ -57,7 +57,7 @@ TEST(PlotTable, DecodesAndSavesUnchanged) {
 
     EXPECT_TRUE(table.fits());
     ASSERT_TRUE(table.save());
-    EXPECT_EQ(rom.data(), image.bytes());
+    EXPECT_EQ(rom.data, image.bytes());
     EXPECT_EQ(pointer_of(rom, 54), at[54] - zt::plot_name_base);
 }
 
@@ -87,7 +87,7 @@ TEST(PlotTable, EdgeCases) {
          {}, true,
          [](const nes::plot_table_t& t, const nes::rom_t& before, const nes::rom_t& after) {
              EXPECT_TRUE(t[7].name.empty());
-             EXPECT_EQ(after.data(), before.data());
+             EXPECT_EQ(after.data, before.data);
              EXPECT_EQ(after.byte(0x60010 + pointer_of(after, 7)), 0xFF);
          }},
         {"a one-page name keeps its single page byte",
@@ -99,7 +99,7 @@ TEST(PlotTable, EdgeCases) {
          {}, true,
          [](const nes::plot_table_t& t, const nes::rom_t& before, const nes::rom_t& after) {
              EXPECT_EQ(t[8].name, page_text(0xB2, {0x40, 0x41, 0x42}));
-             EXPECT_EQ(after.data(), before.data());
+             EXPECT_EQ(after.data, before.data);
          }},
         {"a name one character longer moves every later pointer up",
          {}, [](nes::plot_table_t& t) { t[3].name.push_back({0xB1, 0x77}); }, true,
@@ -141,7 +141,7 @@ TEST(PlotTable, EdgeCases) {
          },
          false,
          [](const nes::plot_table_t& t, const nes::rom_t& before, const nes::rom_t& after) {
-             EXPECT_EQ(after.data(), before.data());
+             EXPECT_EQ(after.data, before.data);
              EXPECT_EQ(t[20].level, 0x99);  // the record stays changed in memory
          }},
         {"a name without 0xFF ends after 256 bytes and cannot go back",
@@ -152,7 +152,7 @@ TEST(PlotTable, EdgeCases) {
          {}, false,
          [](const nes::plot_table_t& t, const nes::rom_t& before, const nes::rom_t& after) {
              EXPECT_EQ(t[54].name.size(), 256u);
-             EXPECT_EQ(after.data(), before.data());
+             EXPECT_EQ(after.data, before.data);
          }},
         {"a toggled flag of stratagem 1 survives; shared bytes read back into both owners",
          {}, [](nes::plot_table_t& t) { t[1].always_success = true; }, true,
@@ -163,9 +163,9 @@ TEST(PlotTable, EdgeCases) {
              // Unchanged flags keep their bytes, the AI table's included.
              EXPECT_EQ(after.read(zt::plot_always_success + 53, 2), (bytes_t{0x0A, 0x14}));
              EXPECT_EQ(after.byte(zt::plot_always_success + 2), 0x01);
-             auto expected = before.data();
+             auto expected = before.data;
              expected[zt::plot_always_success + 1] = 0x80;
-             EXPECT_EQ(after.data(), expected);
+             EXPECT_EQ(after.data, expected);
          }},
         {"our SP of stratagem 54 edited lands on stratagem 1's flag byte",
          {}, [](nes::plot_table_t& t) { t[54].our_sp = 0x80; }, true,
@@ -223,7 +223,7 @@ TEST(PlotTable, RoomForARenameTellsTheNameFromTheNamesAndChangesNothing) {
         nes::plot_table_t table(rom);
         EXPECT_EQ(table.room_for(9, c.name), c.expected);
         EXPECT_EQ(table[9].name, kept) << "the record itself is not touched";
-        EXPECT_EQ(rom.data(), image.bytes());
+        EXPECT_EQ(rom.data, image.bytes());
     }
     // The game takes 256 bytes of a name, its 0xFF included.
     EXPECT_TRUE(nes::plot_t::name_reads_back(nes::game_text_t(255, {0, 0x21})));

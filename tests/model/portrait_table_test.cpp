@@ -31,18 +31,18 @@ TEST(PortraitTable, UnchangedSaveKeepsTheImage) {
     rom.write(0, std::vector<std::uint8_t>(rom.size(), 0x5A));  // the save must put every strip back, and only strips
     table.save();
     for (std::size_t at : {std::size_t{0x10}, std::size_t{0x4010}, std::size_t{0x8010}})
-        EXPECT_EQ(rom.data()[at], image.bytes()[at]);
+        EXPECT_EQ(rom.data[at], image.bytes()[at]);
     std::vector<std::uint8_t> expected(rom.size(), 0x5A);
     for (std::size_t n = 0; n < 372; ++n) {
         const std::size_t at = 0x10 + (n / 168) * 0x4000 + (n % 168) * 96;
         std::copy_n(image.bytes().begin() + static_cast<long>(at), 96, expected.begin() + static_cast<long>(at));
     }
-    EXPECT_EQ(rom.data(), expected);
+    EXPECT_EQ(rom.data, expected);
 
     nes::rom_t again = image.rom();
     portrait_table_t unchanged(again);
     unchanged.save();
-    EXPECT_EQ(again.data(), image.bytes());
+    EXPECT_EQ(again.data, image.bytes());
 }
 
 TEST(PortraitTable, StoreCases) {
@@ -68,7 +68,7 @@ TEST(PortraitTable, StoreCases) {
         // and back: set_image gives the same byte
         ASSERT_TRUE(table.set_image({0, 1, 2, 3, 4, 5}, {0, 0, 0, 0, 0, 0}, pixels));
         table.save();
-        EXPECT_EQ(rom.data(), planted.bytes());
+        EXPECT_EQ(rom.data, planted.bytes());
     }
     {   // bank 3 does not exist: renders empty, refused
         nes::rom_t rom = image.rom();
@@ -77,7 +77,7 @@ TEST(PortraitTable, StoreCases) {
         EXPECT_FALSE(table.set_image({0, 1, 2, 3, 4, 5}, {3, 3, 3, 3, 3, 3}, blank));
         EXPECT_FALSE(table.set_image({0, 1, 2, 3, 4, 5}, {0, 0, 0, 0, 0, 3}, blank));
         table.save();
-        EXPECT_EQ(rom.data(), image.bytes());
+        EXPECT_EQ(rom.data, image.bytes());
     }
     {   // strips 0x10-0x15 of bank 1 change only those six strips
         nes::rom_t rom = image.rom();
@@ -87,7 +87,7 @@ TEST(PortraitTable, StoreCases) {
         table.save();
         std::vector<std::uint8_t> expected = image.bytes();
         std::fill_n(expected.begin() + 0x4010 + 0x10 * 96, 6 * 96, 0xFF);
-        EXPECT_EQ(rom.data(), expected);
+        EXPECT_EQ(rom.data, expected);
     }
     {   // strip 40 of bank 2 (it holds 36) and a strip of 168 are refused
         nes::rom_t rom = image.rom();
@@ -96,7 +96,7 @@ TEST(PortraitTable, StoreCases) {
         EXPECT_FALSE(table.set_image({168, 1, 2, 3, 4, 5}, {0, 0, 0, 0, 0, 0}, blank));
         EXPECT_EQ(table.strip_banks[2].size(), 36u);
         table.save();
-        EXPECT_EQ(rom.data(), image.bytes());
+        EXPECT_EQ(rom.data, image.bytes());
     }
     {   // strips of one portrait in several banks each go back to their own bank
         nes::rom_t rom = image.rom();
@@ -105,7 +105,7 @@ TEST(PortraitTable, StoreCases) {
         const auto pixels = table.render(strips, banks);
         ASSERT_TRUE(table.set_image(strips, banks, pixels));
         table.save();
-        EXPECT_EQ(rom.data(), image.bytes());
+        EXPECT_EQ(rom.data, image.bytes());
     }
 }
 

@@ -197,9 +197,9 @@ TEST(RepackingSaveFence, ARecordWrittenOnItsOwnLandsOnlyInItsRegion) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         nes::rom_t rom = zt::plain_image().rom();
-        const auto before = rom.data();
+        const auto before = rom.data;
         EXPECT_THROW(c.encode(rom, c.outside), nes::fence_error);
-        EXPECT_EQ(rom.data(), before) << "a refused record writes nothing, its tables' bytes included";
+        EXPECT_EQ(rom.data, before) << "a refused record writes nothing, its tables' bytes included";
         const std::size_t n = c.encode(rom, c.region.begin);
         EXPECT_GT(n, 0u);
         EXPECT_EQ(rom.byte(c.region.begin + n - 1), 0xFF) << "the record ends where it was put";

@@ -30,7 +30,7 @@ TEST(Rom, VexalNeedsBothTheSizeAndTheAnswer) {
         write_pattern(p, c.size);
         nes::rom_t rom(p, c.flag);
         ASSERT_TRUE(rom.load());
-        EXPECT_EQ(rom.data().size(), c.size);
+        EXPECT_EQ(rom.data.size(), c.size);
         EXPECT_EQ(rom.is_vexal(), c.vexal) << c.size << " " << c.flag;
     }
 }
@@ -68,7 +68,7 @@ TEST(Rom, SaveAsKeepsThePathAndSaveRewritesTheOpenedFile) {
     ASSERT_TRUE(rom.save());
     ASSERT_TRUE(rom.save());  // a second save works the same way
     auto on_disk = zt::read_file(a);
-    EXPECT_EQ(on_disk, rom.data());
+    EXPECT_EQ(on_disk, rom.data);
     EXPECT_EQ(zt::read_file(b)[4], 4);
 }
 
@@ -196,14 +196,14 @@ TEST(Rom, CheckedAccessRefusesBytesPastTheEnd) {
     EXPECT_THROW(rom.set_byte(SIZE_MAX, 1), nes::image_error);
     EXPECT_THROW(rom.require(SIZE_MAX - 1, 4), nes::image_error);
     rom.set_split_word(0, 8, 0x1234);
-    EXPECT_EQ(rom.data()[0], 0x34);
-    EXPECT_EQ(rom.data()[8], 0x12);
+    EXPECT_EQ(rom.data[0], 0x34);
+    EXPECT_EQ(rom.data[8], 0x12);
     EXPECT_EQ(rom.split_word(0, 8), 0x1234);
     EXPECT_THROW(rom.set_split_word(0, 16, 1), nes::image_error);
-    EXPECT_EQ(rom.data()[0], 0x34);  // a refused write changes nothing
+    EXPECT_EQ(rom.data[0], 0x34);  // a refused write changes nothing
     std::vector<std::uint8_t> three{1, 2, 3};
     EXPECT_THROW(rom.write(14, three), nes::image_error);
-    EXPECT_EQ(rom.data()[14], 14);
+    EXPECT_EQ(rom.data[14], 14);
 }
 
 } // namespace

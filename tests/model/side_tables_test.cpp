@@ -32,7 +32,7 @@ TEST(SideTablesTest, UnchangedSavesLeaveTheImageIdentical) {
     for (bool vexal : {false, true}) {
         SCOPED_TRACE(vexal);
         nes::rom_t rom = planted(vexal, true).rom(vexal ? 1 : 0);
-        const bytes_t before = rom.data();
+        const bytes_t before = rom.data;
         nes::goods_range_t(rom).save();
         nes::plot_book_table_t(rom).save();
         ASSERT_TRUE(nes::make_shop_table(rom)->save());
@@ -42,7 +42,7 @@ TEST(SideTablesTest, UnchangedSavesLeaveTheImageIdentical) {
         nes::hotel_table_t(rom).save();
         if (vexal) nes::goods_attr_table_t(rom).save();
         else EXPECT_THROW(nes::goods_attr_table_t{rom}, nes::image_error);
-        EXPECT_TRUE(rom.data() == before);
+        EXPECT_TRUE(rom.data == before);
     }
 }
 
@@ -96,7 +96,7 @@ TEST(SideTablesTest, EdgeCases) {
              for (std::size_t at : {0x71CF3, 0x78933, 0x78D6C}) EXPECT_EQ(rom.byte(at), 0x10) << std::hex << at;
              for (std::size_t at : {0x71CF7, 0x78937, 0x78D70}) EXPECT_EQ(rom.byte(at), 0x05) << std::hex << at;
              EXPECT_EQ(rom.byte(0x78CC5), 0x85);
-             EXPECT_EQ(rom.data().size(), before.size());
+             EXPECT_EQ(rom.data.size(), before.size());
          }},
         {"a training price is split into its low and high tables",
          [](nes::rom_t& rom) {
@@ -110,7 +110,7 @@ TEST(SideTablesTest, EdgeCases) {
              bytes_t expected = before;
              expected[zt::practice_price_low + 7] = 0x2C;
              expected[zt::practice_price_high + 7] = 0x01;
-             EXPECT_TRUE(rom.data() == expected);
+             EXPECT_TRUE(rom.data == expected);
          }},
         {"sets that would run into the story-battle tables are refused and nothing is written",
          [](nes::rom_t& rom) {
@@ -122,7 +122,7 @@ TEST(SideTablesTest, EdgeCases) {
              EXPECT_TRUE(shops->fits());
          },
          [](const nes::rom_t& rom, const bytes_t& before) {
-             EXPECT_TRUE(rom.data() == before);
+             EXPECT_TRUE(rom.data == before);
              EXPECT_EQ(rom.byte(zt::story_battle_start), zt::side_sentinel);
          }},
         {"a full set region ends right before the story-battle tables",
@@ -140,7 +140,7 @@ TEST(SideTablesTest, EdgeCases) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         nes::rom_t rom = planted(false, false).rom();
-        const bytes_t before = rom.data();
+        const bytes_t before = rom.data;
         c.edit(rom);
         c.check(rom, before);
     }

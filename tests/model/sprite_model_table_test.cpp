@@ -137,7 +137,7 @@ TEST(SpriteModelTable, SaveMovesTheModelsBehindTheRecordsOrRefuses) {
         // The model below keeps its entry, and the records in front of the
         // block keep their bytes.
         for (std::size_t o : {base + below_pointer, base + below_pointer + 1, base + m.first - 1})
-            EXPECT_EQ(rom.data()[o], rom.saved[o]) << std::hex << o;
+            EXPECT_EQ(rom.data[o], rom.saved[o]) << std::hex << o;
     }
 }
 

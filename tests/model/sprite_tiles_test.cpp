@@ -109,10 +109,10 @@ TEST(SpriteTiles, SaveWritesEveryFrameButNeverTheSkippedRuns) {
     };
     std::size_t wrong = 0;
     for (std::size_t o = area_begin; o < area_end; ++o)
-        wrong += rom.data()[o] != (in_skipped(o) ? sentinel : 0xFF);
+        wrong += rom.data[o] != (in_skipped(o) ? sentinel : 0xFF);
     EXPECT_EQ(wrong, 0u);
-    EXPECT_EQ(rom.data()[area_begin - 1], rom.saved[area_begin - 1]);
-    EXPECT_EQ(rom.data()[area_end], rom.saved[area_end]);
+    EXPECT_EQ(rom.data[area_begin - 1], rom.saved[area_begin - 1]);
+    EXPECT_EQ(rom.data[area_end], rom.saved[area_end]);
 }
 
 TEST(SpriteTiles, SetFrameKeepsTilesThatHoldNoPixels) {
@@ -127,8 +127,8 @@ TEST(SpriteTiles, SetFrameKeepsTilesThatHoldNoPixels) {
     EXPECT_EQ(after[2], before[2]);
     tiles.save();
     // Tile 0 is all value 1: low plane set, high plane clear; nothing else moved.
-    for (std::size_t k = 0; k < 16; ++k) EXPECT_EQ(rom.data()[area_begin + k], k < 8 ? 0xFF : 0x00);
-    for (std::size_t o = area_begin + 16; o < area_end; ++o) ASSERT_EQ(rom.data()[o], rom.saved[o]) << std::hex << o;
+    for (std::size_t k = 0; k < 16; ++k) EXPECT_EQ(rom.data[area_begin + k], k < 8 ? 0xFF : 0x00);
+    for (std::size_t o = area_begin + 16; o < area_end; ++o) ASSERT_EQ(rom.data[o], rom.saved[o]) << std::hex << o;
 }
 
 TEST(SpriteTiles, ShortImageIsRefusedBeforeReading) {

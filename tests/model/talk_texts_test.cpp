@@ -58,7 +58,7 @@ TEST(TalkTexts, UnchangedSaveGivesTheImageBackByteForByte) {
     EXPECT_EQ(bank.offset(0x0201), f.at[0x0200]);
 
     EXPECT_EQ(bank.save(), std::nullopt);
-    EXPECT_EQ(f.rom.data(), f.image.bytes());
+    EXPECT_EQ(f.rom.data, f.image.bytes());
 }
 
 TEST(TalkTexts, ReplacingOneSharerGivesTheTextToAllOfThemInTheImage) {
@@ -123,23 +123,23 @@ TEST(TalkTexts, ATextThatDoesNotFitWritesNothing) {
     EXPECT_EQ(bank.layout_failure(0x0201, three_more), std::nullopt);
     // ... four push the pair's last text past the region end.
     EXPECT_EQ(bank.layout_failure(0x0201, four_more), std::optional<std::uint16_t>{0x03FF});
-    EXPECT_EQ(f.rom.data(), f.image.bytes());
+    EXPECT_EQ(f.rom.data, f.image.bytes());
 
     bank.replace(0x0003, b1({0x60}));  // an edit in an earlier pair is not written either
     bank.replace(0x0200, four_more);
     EXPECT_EQ(bank.save(), std::optional<std::uint16_t>{0x03FF});
-    EXPECT_EQ(f.rom.data(), f.image.bytes());
+    EXPECT_EQ(f.rom.data, f.image.bytes());
     EXPECT_EQ(bank.offset(0x03FF), f.at[0x03FF]);
 
     // A text the writer cannot write is reported as well.
     bank.replace(0x0200, three_more);
     bank.replace(0x0012, {{0, 0xF9}, {0, 0x12}});
     EXPECT_EQ(bank.save(), std::optional<std::uint16_t>{0x0012});
-    EXPECT_EQ(f.rom.data(), f.image.bytes());
+    EXPECT_EQ(f.rom.data, f.image.bytes());
 
     bank.replace(0x0012, {});
     ASSERT_EQ(bank.save(), std::nullopt);
-    const bytes_t& out = f.rom.data();
+    const bytes_t& out = f.rom.data;
     EXPECT_EQ(out[pair.region_end - 1], 0xFF);  // the region is full to its last byte
     EXPECT_TRUE(std::equal(out.begin() + static_cast<std::ptrdiff_t>(pair.region_end), out.end(),
                            f.image.bytes().begin() + static_cast<std::ptrdiff_t>(pair.region_end)));
@@ -180,7 +180,7 @@ TEST(TalkTexts, ATextCutByTheReadLimitIsCopiedAsItWasRead) {
         ASSERT_GT(nes::encode_talk_text(bank.text(0x0020))->size(), nes::talk_text_max_size);
         EXPECT_EQ(bank.layout_failure(0x0020, bank.text(0x0020)), std::nullopt);
         EXPECT_EQ(bank.save(), std::nullopt);
-        EXPECT_EQ(f.rom.data(), f.image.bytes());
+        EXPECT_EQ(f.rom.data, f.image.bytes());
 
         const game_text_t long_read = bank.text(0x0020);
         EXPECT_EQ(bank.layout_failure(0x0003, b1({0x40})), std::nullopt);
@@ -201,12 +201,12 @@ TEST(TalkTexts, AFirstPointerInFrontOfItsRegionStillSavesInsideIt) {
     const auto& pair = bank_t::pairs[0];
     f.rom.set_split_word(bank_t::low_table(0), bank_t::high_table(0),
                          static_cast<std::uint16_t>(bank_t::low_table(0) - pair.base));
-    const bytes_t before = f.rom.data();
+    const bytes_t before = f.rom.data;
     bank_t bank(f.rom);
     const game_text_t first = bank.text(0x0000);
     ASSERT_EQ(bank.save(), std::nullopt);
     for (std::size_t i = 0; i < before.size(); ++i)
-        if (f.rom.data()[i] != before[i]) {
+        if (f.rom.data[i] != before[i]) {
             ASSERT_GE(i, bank_t::low_table(0)) << std::hex << i;
             ASSERT_LT(i, pair.region_end) << std::hex << i;
         }

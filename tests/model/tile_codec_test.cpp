@@ -39,17 +39,19 @@ TEST(TileCodec, RoundTripsAndUsesOnlyTheLowTwoBits) {
     EXPECT_EQ(nes::encode_tile(high), bytes);
 }
 
-TEST(TileCodec, EncodesIntoTheImageOnlyWithSixtyFourValues) {
+TEST(TileCodec, WritesIntoTheImageOnlyWithSixtyFourValues) {
     nes::rom_t rom(std::vector<std::uint8_t>(48, 0x5A), 0);
     std::vector<std::uint8_t> px(63, 3);
-    EXPECT_FALSE(nes::encode_tile(px, rom.mutable_span(16, 16)));
+    EXPECT_FALSE(nes::write_tile(rom, 16, px));
     EXPECT_FALSE(nes::encode_tile(px).has_value());
     px.resize(65, 3);
-    EXPECT_FALSE(nes::encode_tile(px, rom.mutable_span(16, 16)));
+    EXPECT_FALSE(nes::write_tile(rom, 16, px));
     EXPECT_TRUE(rom.is_unchanged());
 
     px.resize(64);
-    EXPECT_TRUE(nes::encode_tile(px, rom.mutable_span(16, 16)));
+    EXPECT_THROW(nes::write_tile(rom, 33, px), nes::image_error) << "a tile past the image's end";
+    EXPECT_TRUE(rom.is_unchanged());
+    EXPECT_TRUE(nes::write_tile(rom, 16, px));
     EXPECT_EQ(rom.read(16, 16), std::vector<std::uint8_t>(16, 0xFF));
     EXPECT_EQ(rom.byte(15), 0x5A);
     EXPECT_EQ(rom.byte(32), 0x5A);
@@ -61,8 +63,6 @@ TEST(TileCodec, WrongByteCountsAreRefused) {
     std::vector<std::uint8_t> fifteen(15), seventeen(17);
     EXPECT_THROW(nes::decode_tile(fifteen), std::length_error);
     EXPECT_THROW(nes::decode_tile(seventeen), std::length_error);
-    std::vector<std::uint8_t> px(64);
-    EXPECT_THROW(nes::encode_tile(px, std::span<std::uint8_t>(fifteen)), std::length_error);
 }
 
 } // namespace

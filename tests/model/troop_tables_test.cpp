@@ -48,7 +48,7 @@ TEST_P(TroopTablesRoundTrip, SavingUnchangedLeavesTheImageIdentical) {
     nes::rom_t rom = b.rom(vexal ? 1 : 0);
     ASSERT_EQ(rom.is_vexal(), vexal);
     c.decode_and_save(rom);
-    EXPECT_TRUE(rom.data() == b.bytes());
+    EXPECT_TRUE(rom.data == b.bytes());
 }
 
 const table_case tables[] = {
@@ -141,7 +141,7 @@ TEST(TroopTables, ValuesLieWhereTheGameReadsThem) {
         for (const auto& [at, bytes] : c.expected)
             for (std::size_t i = 0; i < bytes.size(); ++i) expected[at + i] = bytes[i];
         for (std::size_t i = 0; i < expected.size(); ++i)
-            if (rom.data()[i] != expected[i]) ADD_FAILURE() << std::hex << "byte 0x" << i << " is 0x" << int(rom.data()[i]) << ", expected 0x" << int(expected[i]);
+            if (rom.data[i] != expected[i]) ADD_FAILURE() << std::hex << "byte 0x" << i << " is 0x" << int(rom.data[i]) << ", expected 0x" << int(expected[i]);
     }
 }
 

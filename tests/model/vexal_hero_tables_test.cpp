@@ -73,7 +73,7 @@ zt::image_builder vexal_tables() {
 
 TEST(HeroExtTable, ReadsAndSavesTheListsAsDecided) {
     auto rom = vexal_tables().rom(1);
-    const bytes_t before = rom.data();
+    const bytes_t before = rom.data;
     nes::hero_ext_table_t t(rom);
     EXPECT_EQ(t.lists[0], (std::set<std::uint8_t>{0x05, 0x20}));
     EXPECT_EQ(t.lists[1].size(), 127u);
@@ -83,7 +83,7 @@ TEST(HeroExtTable, ReadsAndSavesTheListsAsDecided) {
     EXPECT_EQ(t.capture_battle.at(0x00), 0x12);
     EXPECT_EQ(t.behead_battle.at(0xFF), 0xFF ^ 0x34);
     t.save();
-    EXPECT_EQ(rom.data(), before) << "unchanged lists are not rewritten";
+    EXPECT_EQ(rom.data, before) << "unchanged lists are not rewritten";
 
     EXPECT_FALSE(t.add(1, 0x90)) << "127 members are the most";
     EXPECT_FALSE(t.add(2, 0x11));
@@ -91,7 +91,7 @@ TEST(HeroExtTable, ReadsAndSavesTheListsAsDecided) {
     EXPECT_FALSE(t.add(0, 0xFF)) << "0xFF ends a list";
     EXPECT_FALSE(t.remove(0, 0x33));
     t.save();
-    EXPECT_EQ(rom.data(), before);
+    EXPECT_EQ(rom.data, before);
 
     ASSERT_TRUE(t.add(0, 0x33));
     ASSERT_TRUE(t.add(0, 0x07));
@@ -109,14 +109,14 @@ TEST(HeroExtTable, ReadsAndSavesTheListsAsDecided) {
     for (std::size_t i = 1; i < 127; ++i) l3[i] = static_cast<std::uint8_t>(0x80 + i);
     EXPECT_EQ(rom.read(list3, 128), l3) << "the list read full loses its last byte's member";
     EXPECT_EQ(rom.byte(capture + 3), 0x44);
-    for (std::size_t at : diff(before, rom.data()))
+    for (std::size_t at : diff(before, rom.data))
         EXPECT_TRUE((at >= list1 && at < list1 + 128) || (at >= list3 && at < list3 + 128) || at == capture + 3)
             << std::hex << at;
 }
 
 TEST(AttackCountTable, ReadsFourMapsAndWritesOnlyTheirBytes) {
     auto rom = vexal_tables().rom(1);
-    const bytes_t before = rom.data();
+    const bytes_t before = rom.data;
     const nes::plot_table_t plots(rom);
     nes::attack_count_table_t t(rom, plots);
     EXPECT_EQ(t.get(0x10), (nes::attack_counts_t{0x50, 0x51}));
@@ -136,7 +136,7 @@ TEST(AttackCountTable, ReadsFourMapsAndWritesOnlyTheirBytes) {
     EXPECT_EQ(t.formations.at(0), (nes::attack_counts_t{0xE0, 0xC0}));
     EXPECT_EQ(t.formations.at(9), (nes::attack_counts_t{0xE9, 0xC9}));
     t.save();
-    EXPECT_EQ(rom.data(), before);
+    EXPECT_EQ(rom.data, before);
 
     t.set(0xFF, {1, 2});
     for (auto& [f, counts] : t.formations) counts = {0x01, 0x02};
@@ -148,7 +148,7 @@ TEST(AttackCountTable, ReadsFourMapsAndWritesOnlyTheirBytes) {
     EXPECT_EQ(rom.byte(0x806C9), 0x02);
     EXPECT_EQ(rom.byte(0xF810F), 1);
     EXPECT_EQ(rom.byte(0xFB30F), 2);
-    for (std::size_t at : diff(before, rom.data()))
+    for (std::size_t at : diff(before, rom.data))
         EXPECT_TRUE((at >= 0x806E0 && at <= 0x806E9) || (at >= 0x806C0 && at <= 0x806C9) || at == 0xF810F ||
                     at == 0xFB30F)
             << std::hex << at;
@@ -162,19 +162,19 @@ TEST(HeroFusion, ListsLevelsAndChangesAsDecided) {
     ASSERT_EQ(f.levels().size(), 256u);
     EXPECT_EQ(f.levels()[0x0B], (nes::hero_fusion_t::pair_t{0x0B, 3}));
 
-    bytes_t expected = rom.data();
+    bytes_t expected = rom.data;
     EXPECT_TRUE(f.set_a(true, 0x33)) << "a member already";
-    EXPECT_EQ(rom.data(), expected);
+    EXPECT_EQ(rom.data, expected);
     EXPECT_FALSE(f.set_a(true, 0xFF));
     EXPECT_FALSE(f.set_b(false, 0xFF));
-    EXPECT_EQ(rom.data(), expected);
+    EXPECT_EQ(rom.data, expected);
     ASSERT_TRUE(f.set_a(false, 0x0F));
     expected[fusion_a] = expected[fusion_a + 2] = 0xFF;
-    EXPECT_EQ(rom.data(), expected) << "every byte that held it";
+    EXPECT_EQ(rom.data, expected) << "every byte that held it";
     EXPECT_FALSE(f.set_a(false, 0x0F));
     ASSERT_TRUE(f.set_a(true, 0x44));
     expected[fusion_a] = 0x44;
-    EXPECT_EQ(rom.data(), expected) << "into the first free byte";
+    EXPECT_EQ(rom.data, expected) << "into the first free byte";
     f.set_level(0x20, 9);
     EXPECT_EQ(rom.byte(fusion_levels + 0x20), 9);
 
@@ -209,17 +209,17 @@ TEST(HeroFusion, PairsSkipListAFirstsAndListBResults) {
 
 TEST(MinorSoldierTable, StoresAttackLowAndDefenceHigh) {
     auto rom = vexal_tables().rom(1);
-    const bytes_t before = rom.data();
+    const bytes_t before = rom.data;
     nes::minor_soldier_table_t t(rom);
     ASSERT_EQ(t.values.size(), 256u);
     EXPECT_EQ(t.values.at(2), 0x8203);
     t.save();
-    EXPECT_EQ(rom.data(), before);
+    EXPECT_EQ(rom.data, before);
     t.values[3] = nes::minor_soldier_table_t::value_of(40, 25);
     t.save();
     EXPECT_EQ(rom.byte(0xF9513), 0x28);
     EXPECT_EQ(rom.byte(0xF9413), 0x19);
-    EXPECT_EQ(diff(before, rom.data()), (std::vector<std::size_t>{0xF9413, 0xF9513}));
+    EXPECT_EQ(diff(before, rom.data), (std::vector<std::size_t>{0xF9413, 0xF9513}));
 }
 
 TEST(VexalHeroTables, APlainImageHasNoneAndWritesNothing) {
@@ -227,7 +227,7 @@ TEST(VexalHeroTables, APlainImageHasNoneAndWritesNothing) {
     b.bytes().resize(zt::plain_image_size);
     auto rom = b.rom(1);
     ASSERT_FALSE(rom.is_vexal());
-    const bytes_t before = rom.data();
+    const bytes_t before = rom.data;
     const nes::plot_table_t plots(rom);
     nes::hero_ext_table_t ext(rom);
     nes::attack_count_table_t counts(rom, plots);
@@ -244,7 +244,7 @@ TEST(VexalHeroTables, APlainImageHasNoneAndWritesNothing) {
     ext.save();
     counts.save();
     minor.save();
-    EXPECT_EQ(rom.data(), before);
+    EXPECT_EQ(rom.data, before);
 }
 
 TEST(VexalHeroTables, AnExtendedAnswerOnAShortImageThrows) {

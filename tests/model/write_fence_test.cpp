@@ -15,15 +15,12 @@ TEST(WriteFence, EveryWriterIsHeldInsideTheOwnedRanges) {
     struct { const char* what; void (*write)(nes::rom_t&, std::size_t); } writers[] = {
         {"set_byte", [](nes::rom_t& r, std::size_t at) { r.set_byte(at, 0xEE); }},
         {"write", [](nes::rom_t& r, std::size_t at) { const std::uint8_t b[2] = {1, 2}; r.write(at, b); }},
-        {"mutable_span", [](nes::rom_t& r, std::size_t at) { r.mutable_span(at, 2)[0] = 9; }},
         {"set_word", [](nes::rom_t& r, std::size_t at) { r.set_word(at, 0xBEEF); }},
         {"set_split_word", [](nes::rom_t& r, std::size_t at) { r.set_split_word(at, at + 1, 0xBEEF); }},
-        {"data[]", [](nes::rom_t& r, std::size_t at) { r.data[at] = 0xEE; }},
-        {"data[] |=", [](nes::rom_t& r, std::size_t at) { r.data[at] |= 0x80; }},
     };
     for (const auto& w : writers) {
         auto rom = image_of(64);
-        const auto before = rom.data();
+        const auto before = rom.data;
         {
             nes::write_fence_t fence(rom, {{8, 16}, {32, 40}});
             EXPECT_NO_THROW(w.write(rom, 8)) << w.what;
@@ -32,7 +29,7 @@ TEST(WriteFence, EveryWriterIsHeldInsideTheOwnedRanges) {
             EXPECT_THROW(w.write(rom, 7), nes::fence_error) << w.what << " just before a range";
             EXPECT_THROW(w.write(rom, 20), nes::fence_error) << w.what << " between the ranges";
         }
-        EXPECT_EQ(rom.data(), before) << w.what << ": an uncommitted fence puts every byte back";
+        EXPECT_EQ(rom.data, before) << w.what << ": an uncommitted fence puts every byte back";
     }
 }
 
@@ -51,7 +48,7 @@ TEST(WriteFence, CommittedWritesStandAndReadsAreNotFenced) {
 
 TEST(WriteFence, TheInnermostFenceNarrowsAndTheOuterOneStillRollsBack) {
     auto rom = image_of(64);
-    const auto before = rom.data();
+    const auto before = rom.data;
     try {
         nes::write_fence_t save(rom, {{0, 8}, {16, 32}});
         rom.set_byte(2, 0x11);
@@ -66,12 +63,12 @@ TEST(WriteFence, TheInnermostFenceNarrowsAndTheOuterOneStillRollsBack) {
         save.commit();
     } catch (const nes::fence_error&) {
     }
-    EXPECT_EQ(rom.data(), before);
+    EXPECT_EQ(rom.data, before);
 }
 
 TEST(WriteFence, AnInnerFenceCannotReopenWhatAnOuterOneClosed) {
     auto rom = image_of(64);
-    const auto before = rom.data();
+    const auto before = rom.data;
     {
         nes::write_fence_t save(rom, {{16, 32}});
         nes::write_fence_t wider(rom, {{0, 64}});
@@ -80,12 +77,40 @@ TEST(WriteFence, AnInnerFenceCannotReopenWhatAnOuterOneClosed) {
         EXPECT_THROW(rom.set_word(31, 0xBEEF), nes::fence_error) << "across the outer fence's end";
         wider.commit();
     }
-    EXPECT_EQ(rom.data(), before) << "the outer fence was never committed";
+    EXPECT_EQ(rom.data, before) << "the outer fence was never committed";
+}
+
+TEST(WriteFence, AFailedInnerFencePutsBackItsOwnWritesWhileTheOuterOneCommits) {
+    auto rom = image_of(64);
+    {
+        nes::write_fence_t save(rom, {{0, 32}});
+        rom.set_byte(2, 0x11);
+        rom.set_byte(21, 0x44);  // the inner fence must put back this, not the byte as the outer fence found it
+        const bool stood = nes::write_fenced(rom, {{16, 32}}, [&] {
+            rom.set_byte(20, 0x22);
+            rom.set_byte(21, 0x55);
+            rom.set_byte(40, 0x66);  // outside both: the inner save fails
+            return true;
+        });
+        EXPECT_FALSE(stood);
+        {
+            nes::write_fence_t refused(rom, {{24, 32}});
+            rom.set_byte(30, 0x77);
+        }  // never committed
+        rom.set_byte(3, 0x33);
+        save.commit();
+    }
+    EXPECT_EQ(rom.byte(2), 0x11);
+    EXPECT_EQ(rom.byte(3), 0x33);
+    EXPECT_EQ(rom.byte(20), 20);
+    EXPECT_EQ(rom.byte(21), 0x44);
+    EXPECT_EQ(rom.byte(30), 30);
+    EXPECT_EQ(rom.byte(40), 40);
 }
 
 TEST(WriteFence, AnOuterRollbackUndoesWhatCommittedInnerFencesWrote) {
     auto rom = image_of(64);
-    const auto before = rom.data();
+    const auto before = rom.data;
     {
         nes::write_fence_t save(rom, {{0, 8}, {16, 48}});
         rom.set_byte(20, 0x11);  // before the inner fence copies it
@@ -103,7 +128,7 @@ TEST(WriteFence, AnOuterRollbackUndoesWhatCommittedInnerFencesWrote) {
         EXPECT_EQ(rom.byte(20), 0x22);
         EXPECT_EQ(rom.byte(41), 0x44);
     }
-    EXPECT_EQ(rom.data(), before);
+    EXPECT_EQ(rom.data, before);
 }
 
 } // namespace
@@ -118,9 +143,9 @@ TEST(WriteFence, WriteFencedStandsOnlyWhenTheWholeBodyDoes) {
     };
     for (const auto& c : cases) {
         auto rom = image_of(16);
-        const auto before = rom.data();
+        const auto before = rom.data;
         EXPECT_EQ(nes::write_fenced(rom, {{0, 4}}, [&] { return c.body(rom); }), c.stands) << c.what;
-        EXPECT_EQ(rom.data() == before, !c.stands) << c.what;
+        EXPECT_EQ(rom.data == before, !c.stands) << c.what;
     }
 }
 
@@ -134,13 +159,19 @@ TEST(WriteFence, ACopyOfTheBytesIsASnapshotAndACopiedImageHasNoFence) {
     expected[3] = 0x99;
     EXPECT_EQ(rom.byte(3), 3);
     EXPECT_FALSE(rom.data == expected);
-    rom.data[3] = 0x99;
+    rom.set_byte(3, 0x99);
     EXPECT_EQ(rom.data, expected);
     nes::write_fence_t fence(rom, {{0, 4}});
     nes::rom_t copy = rom;
-    copy.data[10] = 0x42;  // the copy is an image of its own
-    EXPECT_EQ(copy.byte(10), 0x42);
-    EXPECT_THROW(rom.data[10] = 0x42, nes::fence_error);
+    copy.set_byte(10, 0x42);  // the copy is an image of its own, and its data shows its own bytes
+    EXPECT_EQ(copy.data[10], 0x42);
+    EXPECT_EQ(rom.data[10], 10);
+    EXPECT_THROW(rom.set_byte(10, 0x42), nes::fence_error);
+    nes::rom_t assigned(std::vector<std::uint8_t>(16), 0);
+    assigned = copy;
+    EXPECT_EQ(assigned.data, copy.data);
+    assigned.set_byte(11, 0x43);
+    EXPECT_EQ(copy.data[11], 11);
 }
 
 } // namespace

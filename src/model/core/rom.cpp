@@ -22,7 +22,6 @@ std::string hex(std::size_t v) {
 } // namespace
 
 rom_t::rom_t(std::filesystem::path p, int v) : path(std::move(p)), vexal(v) {
-    data.owner_ = this;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) throw open_error(path);
     std::ifstream probe(path, std::ios::binary);
@@ -30,42 +29,18 @@ rom_t::rom_t(std::filesystem::path p, int v) : path(std::move(p)), vexal(v) {
 }
 
 rom_t::rom_t(std::vector<std::uint8_t> bytes, int v, std::filesystem::path p)
-    : path(std::move(p)), data(std::move(bytes)), saved(data.bytes_), vexal(v) {
-    data.owner_ = this;
-}
+    : bytes_(std::move(bytes)), path(std::move(p)), saved(bytes_), vexal(v) {}
 
-rom_t::rom_t(const rom_t& other) : path(other.path), data(other.data), saved(other.saved), vexal(other.vexal) {
-    data.owner_ = this;
-}
+rom_t::rom_t(const rom_t& other) : bytes_(other.bytes_), path(other.path), saved(other.saved), vexal(other.vexal) {}
 
 rom_t& rom_t::operator=(const rom_t& other) {
     if (this == &other) return *this;
     if (!fences_.empty()) throw fence_error("an image cannot be replaced while a save's fence stands");
     path = other.path;
-    data.bytes_ = other.data.bytes_;
+    bytes_ = other.bytes_;
     saved = other.saved;
     vexal = other.vexal;
     return *this;
-}
-
-image_bytes_t& image_bytes_t::operator=(const image_bytes_t& other) {
-    if (this == &other) return *this;
-    if (owner_) {
-        // An image's bytes are replaced as one checked write of the same size.
-        if (other.bytes_.size() != bytes_.size()) throw image_error("an image's bytes keep their size");
-        owner_->write(0, other.bytes_);
-    } else {
-        bytes_ = other.bytes_;
-    }
-    return *this;
-}
-
-void image_bytes_t::set(std::size_t at, std::uint8_t value) {
-    if (owner_) {
-        owner_->set_byte(at, value);
-    } else {
-        bytes_.at(at) = value;
-    }
 }
 
 bool rom_t::load() {
@@ -82,26 +57,26 @@ bool rom_t::load() {
         // A file that grew while we read it is not the one we sized.
         if (in.peek() != std::char_traits<char>::eof()) throw open_error(path);
     }
-    data.bytes_ = std::move(bytes);
-    saved = data.bytes_;
+    bytes_ = std::move(bytes);
+    saved = bytes_;
     return true;
 }
 
 bool rom_t::save() {
-    if (!write_file_safely(path, data.bytes_)) return false;
-    saved = data.bytes_;
+    if (!write_file_safely(path, bytes_)) return false;
+    saved = bytes_;
     return true;
 }
 
 bool rom_t::save_as(const std::filesystem::path& other) {
-    if (!write_file_safely(other, data.bytes_)) return false;
-    saved = data.bytes_;
+    if (!write_file_safely(other, bytes_)) return false;
+    saved = bytes_;
     return true;
 }
 
 void rom_t::require(std::size_t offset, std::size_t count, const char* what) const {
     if (contains(offset, count)) return;
-    std::string msg = "image too short: " + hex(offset) + "+" + hex(count) + " lies past its end " + hex(data.bytes_.size());
+    std::string msg = "image too short: " + hex(offset) + "+" + hex(count) + " lies past its end " + hex(bytes_.size());
     if (what) msg = std::string(what) + ": " + msg;
     throw image_error(msg);
 }
@@ -113,22 +88,17 @@ void rom_t::require_writable(std::size_t offset, std::size_t count) const {
 
 std::uint8_t rom_t::byte(std::size_t offset) const {
     require(offset, 1);
-    return data.bytes_[offset];
+    return bytes_[offset];
 }
 
 void rom_t::set_byte(std::size_t offset, std::uint8_t value) {
     require_writable(offset, 1);
-    data.bytes_[offset] = value;
+    bytes_[offset] = value;
 }
 
 std::span<const std::uint8_t> rom_t::span(std::size_t offset, std::size_t count) const {
     require(offset, count);
-    return {data.bytes_.data() + offset, count};
-}
-
-std::span<std::uint8_t> rom_t::mutable_span(std::size_t offset, std::size_t count) {
-    require_writable(offset, count);
-    return {data.bytes_.data() + offset, count};
+    return {bytes_.data() + offset, count};
 }
 
 std::vector<std::uint8_t> rom_t::read(std::size_t offset, std::size_t count) const {
@@ -138,7 +108,7 @@ std::vector<std::uint8_t> rom_t::read(std::size_t offset, std::size_t count) con
 
 void rom_t::write(std::size_t offset, std::span<const std::uint8_t> bytes) {
     require_writable(offset, bytes.size());
-    std::copy(bytes.begin(), bytes.end(), data.bytes_.begin() + static_cast<std::ptrdiff_t>(offset));
+    std::copy(bytes.begin(), bytes.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
 std::uint16_t rom_t::split_word(std::size_t low_offset, std::size_t high_offset) const {
@@ -148,19 +118,19 @@ std::uint16_t rom_t::split_word(std::size_t low_offset, std::size_t high_offset)
 void rom_t::set_split_word(std::size_t low_offset, std::size_t high_offset, std::uint16_t value) {
     require_writable(low_offset, 1);
     require_writable(high_offset, 1);
-    data.bytes_[low_offset] = static_cast<std::uint8_t>(value & 0xFF);
-    data.bytes_[high_offset] = static_cast<std::uint8_t>(value >> 8);
+    bytes_[low_offset] = static_cast<std::uint8_t>(value & 0xFF);
+    bytes_[high_offset] = static_cast<std::uint8_t>(value >> 8);
 }
 
 std::uint16_t rom_t::word(std::size_t offset) const {
     require(offset, 2);
-    return static_cast<std::uint16_t>(data.bytes_[offset] | (data.bytes_[offset + 1] << 8));
+    return static_cast<std::uint16_t>(bytes_[offset] | (bytes_[offset + 1] << 8));
 }
 
 void rom_t::set_word(std::size_t offset, std::uint16_t value) {
     require_writable(offset, 2);
-    data.bytes_[offset] = static_cast<std::uint8_t>(value & 0xFF);
-    data.bytes_[offset + 1] = static_cast<std::uint8_t>(value >> 8);
+    bytes_[offset] = static_cast<std::uint8_t>(value & 0xFF);
+    bytes_[offset + 1] = static_cast<std::uint8_t>(value >> 8);
 }
 
 } // namespace nes

@@ -11,78 +11,19 @@
 
 namespace nes {
 
-class rom_t;
-
-// The bytes of an image as `rom_t::data` holds them. They read like a
-// vector's; `data()` gives the vector itself. An element written through an
-// image's own `data` goes through that image's checked writer, so the write
-// fences of a save hold there too. A copy is a snapshot of its own, free to
-// change, as a test's expected bytes are.
-class image_bytes_t {
-public:
-    using value_type = std::uint8_t;
-    using size_type = std::size_t;
-    using const_iterator = std::vector<std::uint8_t>::const_iterator;
-    using iterator = const_iterator;
-
-    // One byte, written through the checked writer of its image.
-    class reference {
-    public:
-        reference(image_bytes_t& bytes, std::size_t at) : bytes_(&bytes), at_(at) {}
-        operator std::uint8_t() const { return bytes_->bytes_[at_]; }
-        reference& operator=(std::uint8_t v) {
-            bytes_->set(at_, v);
-            return *this;
-        }
-        reference& operator=(const reference& other) { return *this = static_cast<std::uint8_t>(other); }
-        reference& operator|=(std::uint8_t v) { return *this = static_cast<std::uint8_t>(*this | v); }
-        reference& operator&=(std::uint8_t v) { return *this = static_cast<std::uint8_t>(*this & v); }
-        reference& operator^=(std::uint8_t v) { return *this = static_cast<std::uint8_t>(*this ^ v); }
-        reference& operator+=(std::uint8_t v) { return *this = static_cast<std::uint8_t>(*this + v); }
-        reference& operator-=(std::uint8_t v) { return *this = static_cast<std::uint8_t>(*this - v); }
-
-    private:
-        image_bytes_t* bytes_;
-        std::size_t at_;
-    };
-
-    image_bytes_t() = default;
-    image_bytes_t(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
-    image_bytes_t(const image_bytes_t& other) : bytes_(other.bytes_) {}
-    image_bytes_t& operator=(const image_bytes_t& other);
-
-    const std::vector<std::uint8_t>& operator()() const { return bytes_; }
-    operator const std::vector<std::uint8_t>&() const { return bytes_; }
-
-    std::size_t size() const { return bytes_.size(); }
-    bool empty() const { return bytes_.empty(); }
-    const std::uint8_t* data() const { return bytes_.data(); }
-    const_iterator begin() const { return bytes_.begin(); }
-    const_iterator end() const { return bytes_.end(); }
-    std::uint8_t operator[](std::size_t at) const { return bytes_[at]; }
-    reference operator[](std::size_t at) { return {*this, at}; }
-
-    friend bool operator==(const image_bytes_t& a, const image_bytes_t& b) { return a.bytes_ == b.bytes_; }
-    friend bool operator==(const image_bytes_t& a, const std::vector<std::uint8_t>& b) { return a.bytes_ == b; }
-
-private:
-    friend class rom_t;
-    friend class write_fence_t;
-    void set(std::size_t at, std::uint8_t value);
-
-    std::vector<std::uint8_t> bytes_;
-    // The image these bytes are, when they are not a copy.
-    rom_t* owner_ = nullptr;
-};
-
 // The open cartridge image: the whole file held in memory. Every offset in the
 // program is a file offset into `data`, the 16-byte header included.
 //
 // Models reach the bytes through the checked helpers below, which throw
-// nes::image_error instead of reading or writing past the end. The bytes can
-// be changed only through these writers, so that no write slips past a save's
-// write fences.
+// nes::image_error instead of reading or writing past the end. `data` is the
+// one view of the whole image, and it is read-only: the bytes change only
+// through the checked writers, each of which checks the image's end and every
+// write fence that stands at the moment it writes, so that no write slips past
+// a save's fences.
 class rom_t {
+    // Declared first: `data` below is bound to it.
+    std::vector<std::uint8_t> bytes_;
+
 public:
     // Images above this size may be an edition of the extended series.
     static constexpr std::size_t plain_size_limit = 665600;
@@ -98,14 +39,14 @@ public:
     bool save();
     bool save_as(const std::filesystem::path& other);
 
-    bool is_vexal() const { return data.bytes_.size() > plain_size_limit && vexal == 1; }
-    bool is_unchanged() const { return data.bytes_ == saved; }
+    bool is_vexal() const { return bytes_.size() > plain_size_limit && vexal == 1; }
+    bool is_unchanged() const { return bytes_ == saved; }
     std::string file_name() const { return path.filename().string(); }
 
     // ---- checked access
-    std::size_t size() const { return data.bytes_.size(); }
+    std::size_t size() const { return bytes_.size(); }
     bool contains(std::size_t offset, std::size_t count) const {
-        return offset <= data.bytes_.size() && count <= data.bytes_.size() - offset;
+        return offset <= bytes_.size() && count <= bytes_.size() - offset;
     }
     // Throws unless [offset, offset + count) lies inside the image.
     void require(std::size_t offset, std::size_t count, const char* what = nullptr) const;
@@ -113,7 +54,6 @@ public:
     std::uint8_t byte(std::size_t offset) const;
     void set_byte(std::size_t offset, std::uint8_t value);
     std::span<const std::uint8_t> span(std::size_t offset, std::size_t count) const;
-    std::span<std::uint8_t> mutable_span(std::size_t offset, std::size_t count);
     std::vector<std::uint8_t> read(std::size_t offset, std::size_t count) const;
     void write(std::size_t offset, std::span<const std::uint8_t> bytes);
     // A 16-bit value whose low and high bytes live in two separate tables.
@@ -124,8 +64,8 @@ public:
     void set_word(std::size_t offset, std::uint16_t value);
 
     std::filesystem::path path;
-    // The whole image: read freely, written only through the checked writers.
-    image_bytes_t data;
+    // The whole image, read-only; written only through the checked writers.
+    const std::vector<std::uint8_t>& data = bytes_;
     // The bytes as last loaded or saved.
     std::vector<std::uint8_t> saved;
     int vexal = 0;

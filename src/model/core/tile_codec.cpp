@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/rom.h"
+
 namespace nes {
 
 tile_pixels_t decode_tile(std::span<const std::uint8_t> bytes) {
@@ -29,11 +31,10 @@ std::optional<std::array<std::uint8_t, tile_bytes>> encode_tile(std::span<const 
     return bytes;
 }
 
-bool encode_tile(std::span<const std::uint8_t> pixels, std::span<std::uint8_t> dest) {
-    if (dest.size() != tile_bytes) throw std::length_error("a tile is 16 bytes");
-    auto bytes = encode_tile(pixels);
+bool write_tile(rom_t& image, std::size_t offset, std::span<const std::uint8_t> pixels) {
+    const auto bytes = encode_tile(pixels);
     if (!bytes) return false;
-    std::copy(bytes->begin(), bytes->end(), dest.begin());
+    image.write(offset, *bytes);
     return true;
 }
 

@@ -7,6 +7,8 @@
 
 namespace nes {
 
+class rom_t;
+
 // An NES tile: 16 bytes, the low bit plane (one byte per row, top to bottom)
 // then the high plane; the most significant bit is the leftmost pixel.
 inline constexpr std::size_t tile_bytes = 16;
@@ -21,8 +23,8 @@ tile_pixels_t decode_tile(std::span<const std::uint8_t> bytes);
 // The tile bytes of 64 values (only their two low bits count); nothing for
 // any other count.
 std::optional<std::array<std::uint8_t, tile_bytes>> encode_tile(std::span<const std::uint8_t> pixels);
-// Writes the tile bytes into `dest` (16 bytes, for instance the image's own)
-// and returns true; with other than 64 values `dest` keeps its contents.
-bool encode_tile(std::span<const std::uint8_t> pixels, std::span<std::uint8_t> dest);
+// Writes the tile bytes of 64 values at `offset` through the image's checked
+// writer and returns true; with any other count it writes nothing.
+bool write_tile(rom_t& image, std::size_t offset, std::span<const std::uint8_t> pixels);
 
 } // namespace nes

@@ -26,18 +26,18 @@ write_fence_t::~write_fence_t() {
     if (committed_) return;
     for (auto copy = before_.rbegin(); copy != before_.rend(); ++copy)
         std::copy(copy->bytes.begin(), copy->bytes.end(),
-                  image_->data.bytes_.begin() + static_cast<std::ptrdiff_t>(copy->begin));
+                  image_->bytes_.begin() + static_cast<std::ptrdiff_t>(copy->begin));
 }
 
 void write_fence_t::keep(byte_range_t range) {
-    const std::size_t size = image_->data.bytes_.size();
+    const std::size_t size = image_->bytes_.size();
     const std::size_t begin = std::min(range.begin, size);
     const std::size_t end = std::clamp(range.end, begin, size);
     if (begin == end) return;
     for (const copy_t& copy : before_)
         if (copy.begin <= begin && end <= copy.begin + copy.bytes.size()) return;
-    before_.push_back({begin, std::vector<unsigned char>(image_->data.bytes_.begin() + static_cast<std::ptrdiff_t>(begin),
-                                                         image_->data.bytes_.begin() + static_cast<std::ptrdiff_t>(end))});
+    before_.push_back({begin, std::vector<unsigned char>(image_->bytes_.begin() + static_cast<std::ptrdiff_t>(begin),
+                                                         image_->bytes_.begin() + static_cast<std::ptrdiff_t>(end))});
 }
 
 bool write_fence_t::allows(std::size_t offset, std::size_t count) const {

@@ -40,18 +40,18 @@ void hero_fusion_t::set_level(std::uint8_t general, std::uint8_t level) {
 
 bool hero_fusion_t::set_list(std::size_t at, bool add, std::uint8_t general) {
     if (!vexal_ || general == end_byte) return false;
-    const auto bytes = rom->mutable_span(at, list_bytes);
+    auto bytes = rom->read(at, list_bytes);
     if (add) {
         if (std::ranges::find(bytes, general) != bytes.end()) return true;
         const auto free = std::ranges::find(bytes, end_byte);
         if (free == bytes.end()) return false;
-        *free = general;
+        rom->set_byte(at + static_cast<std::size_t>(free - bytes.begin()), general);
         return true;
     }
     bool found = false;
-    for (std::uint8_t& b : bytes)
-        if (b == general) {
-            b = end_byte;
+    for (std::size_t k = 0; k < bytes.size(); ++k)
+        if (bytes[k] == general) {
+            rom->set_byte(at + k, end_byte);
             found = true;
         }
     return found;

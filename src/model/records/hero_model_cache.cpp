@@ -35,7 +35,7 @@ bool hero_model_cache_t::save() {
     bool wrote_font = false;
     for (auto& [key, tile] : tiles_) {
         if (tile.pixels == tile.stored) continue;
-        if (!encode_tile(tile.pixels, image->mutable_span(tile.offset, tile_bytes))) continue;
+        if (!write_tile(*image, tile.offset, tile.pixels)) continue;
         tile.stored = tile.pixels;
         if (tile.offset >= battle_font_begin && tile.offset < battle_font_end) wrote_font = true;
     }

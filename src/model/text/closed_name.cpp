@@ -11,12 +11,12 @@ game_text_t read_closed_name(const rom_t& rom, std::size_t offset, std::size_t r
     std::size_t pos = offset;
     const std::size_t limit = rule.stop_at ? record_start + rule.stop_at : SIZE_MAX;
     while (pos < limit && pos < rom.size()) {
-        const std::uint8_t c = rom.data()[pos];
+        const std::uint8_t c = rom.data[pos];
         if (c == 0xFF || c > rule.page_last) break;
         if (c >= 0xB0) {
             if (pos + 1 >= rom.size()) break;
             page = c;
-            name.push_back({page, rom.data()[pos + 1]});
+            name.push_back({page, rom.data[pos + 1]});
             pos += 2;
         } else {
             name.push_back({page, c});

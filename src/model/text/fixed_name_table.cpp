@@ -34,12 +34,15 @@ game_text_t& fixed_name_table_t::get(std::uint8_t index) {
 
 void fixed_name_table_t::save() {
     image_->require(first_, count_ * width_, what_);
-    for (const auto& [index, name] : names_) encode_fixed_text(image_->mutable_span(field_offset(index), width_), name, width_);
+    for (const auto& entry : names_) save_field(entry.first);
 }
 
 void fixed_name_table_t::save_field(std::uint8_t index) {
-    const std::size_t at = field_offset(index);
-    encode_fixed_text(image_->mutable_span(at, width_), names_.at(index), width_);
+    // The encoder fills the whole field, so it writes into a field of its own
+    // and the image takes it in one checked write.
+    std::vector<std::uint8_t> field(width_);
+    encode_fixed_text(field, names_.at(index), width_);
+    image_->write(field_offset(index), field);
 }
 
 } // namespace nes

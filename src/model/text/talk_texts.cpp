@@ -31,7 +31,7 @@ byte_range_t pointer_tables_of(int pair) {
 talk_texts_t::talk_texts_t(rom_t& image)
     : image_(&image), holders(key_count), texts(key_count), originals_(key_count) {
     const bool vexal = image.is_vexal();
-    const std::span<const std::uint8_t> bytes(image.data());
+    const std::span<const std::uint8_t> bytes(image.data);
     for (int pair = 0; pair < pair_count; ++pair) {
         // Texts read from one offset share its holder, but only within the pair.
         std::map<std::size_t, holder_t> at_offset;

@@ -193,8 +193,7 @@ bool cg_pictures_t::save() {
         if (pictures_[n].changed) owned.push_back(list_range(n));
     auto write_set = [this](const map_chip_t& set, std::uint8_t first) {
         set.for_each([&](std::uint8_t code, const chip_tile_ptr& tile) {
-            if (tile->size() == tile_pixels)
-                encode_tile(*tile, image_->mutable_span(tile_offset(set, first, code), tile_bytes));
+            write_tile(*image_, tile_offset(set, first, code), *tile);
         });
     };
     return write_fenced(*image_, std::move(owned), [&] {

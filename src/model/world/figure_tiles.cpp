@@ -34,7 +34,7 @@ void figure_tiles_t::save() {
     for (std::size_t b = 0; b < bank_count; ++b)
         for (std::size_t t = 0; t < bank_tiles; ++t) {
             const auto index = static_cast<std::uint8_t>(t);
-            encode_tile(banks_[b][t], image->mutable_span(tile_offset(b, index), tile_bytes));
+            write_tile(*image, tile_offset(b, index), banks_[b][t]);
         }
 }
 

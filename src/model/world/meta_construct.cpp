@@ -99,7 +99,7 @@ void meta_construct_t::apply() {
     rom_t& image = *root_->image;
     bank->for_each([&](std::uint8_t code, const chip_tile_ptr& tile) {
         const std::size_t at = bank->offset() + tile_bytes * static_cast<std::size_t>(code - first_code);
-        encode_tile(*tile, image.mutable_span(at, tile_bytes));
+        write_tile(image, at, *tile);
     });
 
     for (std::size_t i = 0; i < parts.size(); ++i) {

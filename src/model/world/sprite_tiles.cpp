@@ -74,7 +74,7 @@ void sprite_tiles_t::save() {
     for (const auto& [bank, frames] : banks_)
         for (const auto& [number, frame] : frames)
             for (std::size_t t = 0; t < frame.tiles.size(); ++t)
-                encode_tile(frame.tiles[t], image->mutable_span(frame.offset + t * tile_bytes, tile_bytes));
+                write_tile(*image, frame.offset + t * tile_bytes, frame.tiles[t]);
 }
 
 } // namespace nes
