@@ -58,7 +58,10 @@ TEST_F(FormationDlgTest, AnUnchangedOkLeavesEveryByteAsItWas) {
         for (int n : {21, 30}) {
             run(n, [n](dialog& d) {
                 if (n == 30) {
-                    EXPECT_TRUE(d.item<framework::code_combo>(FormationDlg::IDC_LEVEL)->placeholder_selected());
+                    // A level outside 1-99 is shown as the number it is, among numbers.
+                    auto* level = d.item<framework::code_combo>(FormationDlg::IDC_LEVEL);
+                    EXPECT_TRUE(level->placeholder_selected());
+                    EXPECT_EQ(level->currentText(), "0");
                 }
                 EXPECT_EQ(edit(d, 1003)->text(), "-1");
                 EXPECT_EQ(edit(d, 1004)->text(), "128");

@@ -4,6 +4,7 @@
 #include <QStyleFactory>
 #include <memory>
 #include <QKeyEvent>
+#include <functional>
 #include <map>
 #include <gtest/gtest.h>
 
@@ -63,6 +64,36 @@ TEST(framework_code_combo, an_unknown_value_shows_a_placeholder_until_the_user_p
     c.show_value(2);
     EXPECT_EQ(c.count(), 11);
     EXPECT_FALSE(c.placeholder_selected());
+}
+
+TEST(framework_code_combo, a_placeholder_is_written_in_the_base_of_its_list) {
+    const struct {
+        const char* list;
+        std::function<void(framework::code_combo&)> fill;
+        int value;
+        const char* shown;
+    } cases[] = {
+        {"numbers", [](framework::code_combo& c) { c.fill_numbers(1, 99); }, 200, "200"},
+        {"numbers, a value below them", [](framework::code_combo& c) { c.fill_numbers(1, 99); }, 0, "0"},
+        {"codes", [](framework::code_combo& c) { c.fill_codes(0, 0x0A); }, 0xC8, "C8"},
+        {"names", [](framework::code_combo& c) { c.fill(0, 3, name_of); }, 9, "09"},
+        {"numbers emptied, then codes",
+         [](framework::code_combo& c) {
+             c.fill_numbers(0, 9);
+             c.remove_all();
+             c.fill_codes(0x10, 0x1F);
+         },
+         0x0C, "0C"},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.list);
+        framework::code_combo c;
+        t.fill(c);
+        c.show_value(t.value);
+        EXPECT_TRUE(c.placeholder_selected());
+        EXPECT_EQ(c.currentText(), QString::fromUtf8(t.shown));
+        EXPECT_EQ(c.code(), t.value);  // kept as it is
+    }
 }
 
 TEST(framework_code_combo, the_user_pick_reports_the_code) {

@@ -17,6 +17,8 @@
 #include "framework/code_combo.h"
 #include "framework/report_list.h"
 #include "scripted_services.h"
+#include "story/event_table.h"
+#include "story/instruction.h"
 #include "support/char_tables.h"
 #include "support/talk_bank.h"
 #include "test_input.h"
@@ -100,6 +102,30 @@ TEST_F(TalkDlgTest, OpensWithBothFormsTheEventsAndTheLegend) {
     EXPECT_EQ(legend.size(), 23 + 3);  // and 原文, 当前, 触发事件
     EXPECT_TRUE(legend.contains(QStringLiteral("0E： “：”")));
     EXPECT_TRUE(legend.contains(QStringLiteral("0F：“...\"")));
+}
+
+TEST_F(TalkDlgTest, TheEventBoxStopsAtAUsualEntrysWidth) {
+    // An event of several instructions reads far longer than a usual name.
+    nes::instruction_list_t appear;
+    for (int i = 0; i < 4; ++i) appear.push_back(nes::make_instruction<nes::hero_appear_instruction_t>());
+    const auto [size, at] = *nes::event_table_t(*image).regions.begin();
+    std::vector<std::uint8_t> region = nes::event_table_t::event_bytes(appear);
+    region.resize(size, 0x00);
+    image->write(at, region);
+    zt::scripted_services ui;
+    auto d = dialog(0x0102);
+    framework::code_combo* box = events(*d);
+    QString longest;
+    for (int i = 0; i < box->count(); ++i)
+        if (box->itemText(i).size() > longest.size()) longest = box->itemText(i);
+    ASSERT_GT(longest.size(), framework::code_combo::usual_characters + 3) << longest.toStdString();
+    // A box holding one entry longer than usual shows the usual width.
+    framework::code_combo usual;
+    usual.setFont(box->font());
+    usual.add_item(longest, 0);
+    EXPECT_LE(box->sizeHint().width(), usual.sizeHint().width());
+    EXPECT_LE(box->minimumSizeHint().width(), usual.sizeHint().width());
+    EXPECT_LT(usual.sizeHint().width(), box->fontMetrics().horizontalAdvance(longest));
 }
 
 TEST_F(TalkDlgTest, OpensWithTheKeyboardInTheEditForm) {

@@ -58,9 +58,17 @@ void code_combo::fill(int first, int last, const std::function<QString(int)>& na
     add_entries(std::move(entries));
 }
 
+void code_combo::fill_numbers(int first, int last) {
+    entries_t entries;
+    for (int v = first; v <= last; ++v) entries.push_back({QString::number(v), v});
+    decimal_ = true;
+    add_entries(std::move(entries));
+}
+
 void code_combo::remove_all() {
     const QSignalBlocker quiet(this);
     clear();
+    decimal_ = false;
 }
 
 void code_combo::drop_placeholder() {
@@ -79,7 +87,7 @@ bool code_combo::select_code(int code) {
 void code_combo::show_value(int value) {
     if (select_code(value)) return;
     const QSignalBlocker quiet(this);
-    model_->append({{hex2(value), value, true}});
+    model_->append({{decimal_ ? QString::number(value) : hex2(value), value, true}});
     setCurrentIndex(count() - 1);
 }
 

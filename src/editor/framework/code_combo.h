@@ -41,6 +41,10 @@ public:
     void fill_codes(int first, int last);
     // Codes first..last, "%02X %s" with the callback's name of each code.
     void fill(int first, int last, const std::function<QString(int)>& name_of);
+    // Numbers first..last in decimal, for values the user reads as numbers
+    // (levels, rates). The list is then a decimal one: a value it does not
+    // hold shows in decimal too, not as a hex code among numbers.
+    void fill_numbers(int first, int last);
     // Every row of a name table (an ordered map from code to name, as the
     // program's name tables are), "%02X %s", or "%02X" without names.
     template <class Table>
@@ -59,14 +63,15 @@ public:
         for (const auto& [code, name] : table) entries.push_back({as_text(name), static_cast<int>(code)});
         add_entries(std::move(entries));
     }
-    // Empties the list (placeholder included).
+    // Empties the list (placeholder included); a later fill states its base again.
     void remove_all();
 
     // Selects the item whose data is `code`; with none, nothing is selected
     // and false is returned.
     bool select_code(int code);
     // Selects `value`'s item, or shows the raw value as a placeholder item
-    // "%02X" so that a value no item names is kept as it is.
+    // ("%02X", or "%d" in a list of numbers) so that a value no item names
+    // is kept as it is.
     void show_value(int value);
     // The data of the selected item, or `none` when nothing is selected.
     int code(int none = -1) const;
@@ -110,6 +115,8 @@ private:
     // The text width of a usual entry in that font; -1 until first needed.
     mutable int usual_advance_ = -1;
     int widest_ = 0;
+    // Filled by fill_numbers: placeholders are shown in decimal.
+    bool decimal_ = false;
     static QString as_text(const QString& s) { return s; }
     static QString as_text(const std::string& utf8) { return QString::fromStdString(utf8); }
     static QString as_text(const std::wstring& w) { return QString::fromStdWString(w); }

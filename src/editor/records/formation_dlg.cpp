@@ -111,7 +111,7 @@ FormationDlg::FormationDlg(nes::rom_t& image, attack_counts_t* counts, nes::text
 bool FormationDlg::OnInitDialog() {
     auto* level = item<framework::code_combo>(IDC_LEVEL);
     level->remove_all();
-    for (int v = 1; v <= 99; ++v) level->add_item(QString::number(v), v);
+    level->fill_numbers(1, 99);
     filling_ = true;
     const auto positions = table_.get_positions(f_);
     for (std::size_t j = 0; j < std::size_t(members); ++j) {

@@ -51,7 +51,7 @@ QString HeroGeneralDlg::free_text(bool barred) { return barred ? QStringLiteral(
 
 bool HeroGeneralDlg::OnInitDialog() {
     auto* level = item<framework::code_combo>(IDC_LEVEL);
-    for (int i = 0; i <= 255; ++i) level->add_item(QString::number(i), i);
+    level->fill_numbers(0, 255);
     const auto list_a = as_set(fusion_.list_a());
     const auto list_b = as_set(fusion_.list_b());
     const auto levels = fusion_.levels();

@@ -30,7 +30,7 @@ HotelDlg::HotelDlg(nes::rom_t& image, QWidget* parent)
 bool HotelDlg::OnInitDialog() {
     hotels_ = nes::hotel_table_t(*hotels_.rom);
     auto* rate = item<framework::code_combo>(IDC_RATE);
-    for (int i = 0; i <= 255; ++i) rate->add_item(QString::number(i), i);
+    rate->fill_numbers(0, 255);
     auto* maps = item<framework::report_list>(IDC_MAPS);
     for (const auto& [map, r] : hotels_.rates) maps->add_row(map, {map_row_text(map), QString::number(r)});
     return dialog::OnInitDialog();

@@ -63,7 +63,7 @@ bool PlotDlg::OnInitDialog() {
     auto* theirs = item<framework::code_combo>(IDC_ENEMY_TARGET);
     for (auto* c : {types, levels, ours, theirs}) c->remove_all();
     types->fill_names(nes::plot_type_names);
-    for (int v = 0; v <= 255; ++v) levels->add_item(QString::number(v), v);
+    levels->fill_numbers(0, 255);
     ours->fill_names(nes::side_names);
     theirs->fill_names(nes::side_names);
 

@@ -37,7 +37,7 @@ PracticeDlg::PracticeDlg(nes::rom_t& image, QWidget* parent)
 bool PracticeDlg::OnInitDialog() {
     halls_ = nes::practice_table_t(*halls_.rom);
     auto* level = item<framework::code_combo>(IDC_LEVEL);
-    for (int i = 0; i <= 255; ++i) level->add_item(QString::number(i), i);
+    level->fill_numbers(0, 255);
     auto* maps = item<framework::report_list>(IDC_MAPS);
     for (const auto& [map, hall] : halls_.halls) {
         maps->add_row(map, {map_row_text(map), {}, {}});

@@ -63,7 +63,7 @@ bool SoldierDynamicDlg::OnInitDialog() {
     band->remove_all();
     value->remove_all();
     for (std::size_t b = 0; b < bands; ++b) band->add_item(band_name(b), int(b));
-    for (int v = 0; v <= 255; ++v) value->add_item(QString::number(v), v);
+    value->fill_numbers(0, 255);
     return dialog::OnInitDialog();
 }
 

@@ -66,8 +66,7 @@ FontDefaultDlg::FontDefaultDlg(QWidget* parent) : dialog(IDD, QStringLiteral("�
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(new QLabel(QStringLiteral("字体大小:"), this));
     size_ = add_combo(IDC_SIZE);
-    for (int size = nes::pc_glyph_source_t::min_font_size; size <= nes::pc_glyph_source_t::max_font_size; ++size)
-        size_->add_item(QString::number(size), size);
+    size_->fill_numbers(nes::pc_glyph_source_t::min_font_size, nes::pc_glyph_source_t::max_font_size);
     bottom->addWidget(size_);
     bottom->addStretch(1);
     bottom->addWidget(add_button(framework::IDOK, QStringLiteral("确定")));

@@ -75,10 +75,9 @@ CTalkDlg::CTalkDlg(nes::rom_t& image, nes::text_codec_t& codec, nes::glyph_font_
     texts->addWidget(add(IDC_CURRENT, new QPlainTextEdit(this)), 1, 1, 1, 2);
     texts->addWidget(add_static(IDC_REMAIN, QStringLiteral("剩余:")), 2, 1);
     texts->addWidget(new QLabel(QStringLiteral("触发事件："), this), 3, 0);
-    auto* events = add_combo(IDC_EVENT);
-    events->setMinimumContentsLength(40);
-    events->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    texts->addWidget(events, 3, 1, 1, 2);
+    // Descriptions of long events are elided in the box, which stops at a
+    // usual entry's width, and read whole in the open list.
+    texts->addWidget(add_combo(IDC_EVENT), 3, 1, 1, 2);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(add_button(IDC_DETACH, QStringLiteral("扩展")));
