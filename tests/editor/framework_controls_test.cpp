@@ -127,20 +127,3 @@ TEST(framework_link_label, a_click_opens_the_address_only_when_there_is_one) {
     zt::click_at(&without, QPoint(5, 5));
     EXPECT_EQ(ui.opened_urls(), std::vector<QString>{QStringLiteral("https://example.org/zorvan")});
 }
-
-#include "framework/record_name.h"
-
-namespace {
-
-TEST(framework_record_name, a_yes_or_no_room_check_counts_a_no_as_a_name_too_long) {
-    using check = framework::record_name::room_check;
-    const nes::game_text_t name;
-    EXPECT_FALSE(check());
-    EXPECT_FALSE(check(std::function<bool(const nes::game_text_t&)>()));
-    EXPECT_EQ(check([](const nes::game_text_t&) { return true; })(name), nes::name_room_t::fits);
-    EXPECT_EQ(check([](const nes::game_text_t&) { return false; })(name), nes::name_room_t::name_too_long);
-    EXPECT_EQ(check([](const nes::game_text_t&) { return nes::name_room_t::records_outside; })(name),
-              nes::name_room_t::records_outside);
-}
-
-} // namespace

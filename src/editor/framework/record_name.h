@@ -3,8 +3,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <type_traits>
-#include <utility>
 
 #include "records/name_room.h"
 #include "text/char_code.h"
@@ -31,36 +29,7 @@ namespace framework {
 class record_name {
 public:
     // Whether the table still saves with the record so named, and if not, why.
-    // A check that answers only yes or no counts a no as a name too long.
-    class room_check {
-    public:
-        room_check() = default;
-        room_check(std::nullptr_t) {}
-        template <class F>
-            requires std::is_invocable_v<F&, const nes::game_text_t&>
-        room_check(F f) {
-            if constexpr (is_function_object<F>::value) {
-                if (!f) return;
-            }
-            if constexpr (std::is_same_v<std::decay_t<std::invoke_result_t<F&, const nes::game_text_t&>>, bool>)
-                check_ = [f = std::move(f)](const nes::game_text_t& name) mutable {
-                    return f(name) ? nes::name_room_t::fits : nes::name_room_t::name_too_long;
-                };
-            else
-                check_ = std::move(f);
-        }
-        explicit operator bool() const { return static_cast<bool>(check_); }
-        nes::name_room_t operator()(const nes::game_text_t& name) const { return check_(name); }
-
-    private:
-        // An empty std::function stands for no check at all.
-        template <class T>
-        struct is_function_object : std::false_type {};
-        template <class R, class... A>
-        struct is_function_object<std::function<R(A...)>> : std::true_type {};
-
-        std::function<nes::name_room_t(const nes::game_text_t&)> check_;
-    };
+    using room_check = std::function<nes::name_room_t(const nes::game_text_t&)>;
     // The message of each refusal of the room check.
     struct room_messages {
         const char* name_too_long;

@@ -5,7 +5,7 @@
 #include "framework/dialog.h"
 #include "records/goods_names.h"
 #include "records/goods_place.h"
-#include "records/treasure_map.h"
+#include "world/treasure_map.h"
 
 // One treasure place: its item and its coordinate, picked on the map. The
 // caller sets `place` before running it and reads it back after OK.

@@ -4,7 +4,7 @@
 #include "framework/dialog.h"
 #include "records/box_goods_table.h"
 #include "records/goods_names.h"
-#include "records/treasure_map.h"
+#include "world/treasure_map.h"
 
 namespace framework {
 class list_pair;

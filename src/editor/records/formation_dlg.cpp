@@ -14,7 +14,7 @@
 #include "framework/number_text.h"
 #include "framework/up_down.h"
 #include "records/plot.h"
-#include "records/plot_dlg.h"
+#include "records/plot_room_messages.h"
 
 using nes::formation_table_t;
 
@@ -36,7 +36,7 @@ FormationDlg::FormationDlg(nes::rom_t& image, attack_counts_t* counts, nes::text
       counts_(counts),
       f_(formation_table_t::formation_of(number).value()),
       record_(record),
-      name_(codec, talk_font, std::move(names_fit), PlotDlg::room_messages) {
+      name_(codec, talk_font, std::move(names_fit), plot_room_messages) {
     auto* grid = new QGridLayout(this);
     const char* headers[] = {"初始位置", "攻击位置", "附加速度", "攻击倍率", "防御率"};
     for (int c = 0; c < 5; ++c) grid->addWidget(new QLabel(QString::fromUtf8(headers[c])), 0, c + 1);

@@ -3,7 +3,7 @@
 #include "framework/dialog.h"
 #include "records/goods_names.h"
 #include "records/hidden_goods_table.h"
-#include "records/treasure_map.h"
+#include "world/treasure_map.h"
 
 // The hidden treasures: a list of places with their items, written on "应用".
 class HideProductDlg : public framework::dialog {

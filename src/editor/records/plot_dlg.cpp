@@ -12,6 +12,7 @@
 #include "framework/code_combo.h"
 #include "framework/data_exchange.h"
 #include "records/plot.h"
+#include "records/plot_room_messages.h"
 
 using framework::IDOK;
 
@@ -19,7 +20,7 @@ PlotDlg::PlotDlg(nes::text_codec_t& codec, nes::glyph_font_t& talk_font, nes::pl
                  name_fit_check names_fit, QWidget* parent)
     : dialog(template_number, QStringLiteral("计策信息"), parent),
       record_(record),
-      name_(codec, talk_font, std::move(names_fit), room_messages),
+      name_(codec, talk_font, std::move(names_fit), plot_room_messages),
       preview_(codec, talk_font) {
     auto* grid = new QGridLayout(this);
     const auto label = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };

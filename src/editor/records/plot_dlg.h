@@ -4,7 +4,6 @@
 #include "framework/dialog.h"
 #include "framework/name_preview.h"
 #include "framework/record_name.h"
-#include "res/strings.h"
 #include "text/char_code.h"
 
 namespace nes {
@@ -33,9 +32,6 @@ public:
     // Whether the table can still be saved with this record renamed, and if
     // not, why.
     using name_fit_check = framework::record_name::room_check;
-    // What each refusal of that check says, here and in the formation editor.
-    static constexpr framework::record_name::room_messages room_messages{res::plot_names_do_not_fit,
-                                                                         res::plot_records_do_not_fit};
 
     PlotDlg(nes::text_codec_t& codec, nes::glyph_font_t& talk_font, nes::plot_t& record, name_fit_check names_fit,
             QWidget* parent = nullptr);

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "framework/dialog.h"
-#include "records/treasure_map.h"
 #include "world/jump_table.h"
+#include "world/treasure_map.h"
 
 // Lists the jumps of one table by destination map, adds, edits and deletes
 // them in its own jump table, and writes that table into the image on "应用".

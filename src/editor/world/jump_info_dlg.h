@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "framework/dialog.h"
-#include "records/treasure_map.h"
+#include "world/treasure_map.h"
 
 namespace nes {
 struct jump_t;

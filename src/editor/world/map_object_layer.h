@@ -7,10 +7,10 @@
 #include <tuple>
 #include <vector>
 
-#include "records/treasure_map.h"
 #include "world/jump_table.h"
 #include "world/map_object_layer_base.h"
 #include "world/npc_editor_models.h"
+#include "world/treasure_map.h"
 
 namespace nes {
 class hero_table_t;

@@ -1,24 +1,9 @@
 #include "records/fight_other_table.h"
 
-#include <algorithm>
-
 #include "core/rom.h"
+#include "core/rom_array.h"
 
 namespace nes {
-namespace {
-
-template <std::size_t N>
-void read_into(const rom_t& rom, std::size_t at, std::array<std::uint8_t, N>& out) {
-    const auto bytes = rom.span(at, N);
-    std::copy(bytes.begin(), bytes.end(), out.begin());
-}
-
-template <std::size_t N>
-void write_from(rom_t& rom, std::size_t at, const std::array<std::uint8_t, N>& in) {
-    rom.write(at, in);
-}
-
-} // namespace
 
 fight_other_table_t::fight_other_table_t(rom_t& rom) : shift_(rom.is_vexal() ? vexal_shift : 0) {
     require(rom);
@@ -40,12 +25,12 @@ void fight_other_table_t::require(const rom_t& rom) const {
 
 void fight_other_table_t::save(rom_t& rom) const {
     require(rom);
-    write_from(rom, first_battle_offset(), first_battle);
-    write_from(rom, last_battle_offset(), last_battle);
-    write_from(rom, steps_offset(), steps);
-    write_from(rom, wild_enemies_at, wild_enemies);
+    rom.write(first_battle_offset(), first_battle);
+    rom.write(last_battle_offset(), last_battle);
+    rom.write(steps_offset(), steps);
+    rom.write(wild_enemies_at, wild_enemies);
     rom.set_byte(general_chance_at, general_chance);
-    write_from(rom, targets_at, targets);
+    rom.write(targets_at, targets);
 }
 
 } // namespace nes

@@ -1,19 +1,9 @@
 #include "records/plot_ai_table.h"
 
-#include <algorithm>
-
 #include "core/rom.h"
+#include "core/rom_array.h"
 
 namespace nes {
-namespace {
-
-template <std::size_t N>
-void read_into(const rom_t& rom, std::size_t at, std::array<std::uint8_t, N>& out) {
-    const auto bytes = rom.span(at, N);
-    std::copy(bytes.begin(), bytes.end(), out.begin());
-}
-
-} // namespace
 
 plot_ai_table_t::plot_ai_table_t(rom_t& image) : rom(&image) {
     rom->require(random_at, 1, "stratagem AI");
