@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/rom.h"
+#include "core/rom_array.h"
 
 namespace nes {
 
@@ -13,10 +14,7 @@ void drop_school_table_t::require() const {
 drop_school_table_t::drop_school_table_t(rom_t& image) : rom(&image) {
     require();
     schools.resize(school_count);
-    for (std::size_t i = 0; i < school_count; ++i) {
-        const auto bytes = rom->span(schools_at + i * items_per_school, items_per_school);
-        std::copy(bytes.begin(), bytes.end(), schools[i].begin());
-    }
+    for (std::size_t i = 0; i < school_count; ++i) read_into(*rom, schools_at + i * items_per_school, schools[i]);
 }
 
 void drop_school_table_t::save() {
@@ -26,8 +24,7 @@ void drop_school_table_t::save() {
 
 std::array<std::uint8_t, 6> read_drop_rates(const rom_t& rom) {
     std::array<std::uint8_t, 6> rates{};
-    const auto bytes = rom.span(drop_rates_at, rates.size());
-    std::copy(bytes.begin(), bytes.end(), rates.begin());
+    read_into(rom, drop_rates_at, rates);
     return rates;
 }
 

@@ -1,6 +1,7 @@
 #include "records/portrait_table.h"
 
 #include "core/rom.h"
+#include "core/rom_array.h"
 
 namespace nes {
 
@@ -20,9 +21,7 @@ void portrait_table_t::load() {
     for (std::size_t n = 0; n < layout_.strips; ++n) {
         const std::size_t bank = n / bank_strips;
         const std::size_t strip = n % bank_strips;
-        auto bytes = image->span(strip_offset(bank, strip), strip_bytes);
-        auto& held = strip_banks[bank][static_cast<std::uint8_t>(strip)];
-        std::copy(bytes.begin(), bytes.end(), held.begin());
+        read_into(*image, strip_offset(bank, strip), strip_banks[bank][static_cast<std::uint8_t>(strip)]);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/rom.h"
+#include "core/rom_array.h"
 
 namespace nes {
 
@@ -12,8 +13,7 @@ std::size_t sprite_descriptor_offset(const rom_t& rom, std::uint8_t s) {
 
 sprite_descriptor_t read_sprite_descriptor(const rom_t& rom, std::uint8_t s) {
     sprite_descriptor_t descriptor{};
-    const auto bytes = rom.span(sprite_descriptor_offset(rom, s), descriptor.size());
-    std::copy(bytes.begin(), bytes.end(), descriptor.begin());
+    read_into(rom, sprite_descriptor_offset(rom, s), descriptor);
     return descriptor;
 }
 
