@@ -92,6 +92,7 @@ TEST(NPCModelDlg, RefusedApplyWritesNothingAndStaysOpen) {
     struct case_t {
         const char* what;
         std::function<void(zt::image_builder&)> damage;
+        int row = 1;  // the model edited
     };
     const case_t cases[] = {
         {"model 111's entry would take the bank's last byte and the one behind it",
@@ -102,6 +103,17 @@ TEST(NPCModelDlg, RefusedApplyWritesNothingAndStaysOpen) {
              const auto general5 = static_cast<std::uint16_t>(bytes[0x6DE10 + 5] | bytes[0x6DF10 + 5] << 8);
              image.split_pointers(0x6E010, 0x6E080, {static_cast<std::uint16_t>(general5 + 4)});
          }},
+        // General 255's record ends at model 0 with B0 12 B0 13 FF, one byte
+        // more than the writer would give the name; model 0 sits on the FF.
+        {"model 0 on the closing byte of a name stored longer than written",
+         [](zt::image_builder& image) {
+             const auto& bytes = image.bytes();
+             const auto first = static_cast<std::uint16_t>(bytes[0x6E010] | bytes[0x6E080] << 8);
+             image.split_pointers(0x6DE10 + 255, 0x6DF10 + 255, {static_cast<std::uint16_t>(first - 30)});
+             image.poke(0x64010 + first - 5, {0xB0, 0x12, 0xB0, 0x13, 0xFF});
+             image.split_pointers(0x6E010, 0x6E080, {static_cast<std::uint16_t>(first - 1)});
+         },
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -110,7 +122,7 @@ TEST(NPCModelDlg, RefusedApplyWritesNothingAndStaysOpen) {
         c.damage(image);
         npc_model_dialog m(image);
         const std::vector<std::uint8_t> general5 = m.t.heroes[5].record(false);
-        m.list()->select_row(1);
+        m.list()->select_row(c.row);
         ASSERT_TRUE(zt::pick(m.keys(), 10));
         ASSERT_TRUE(zt::pick(m.descriptors(), 0x22));
         m.d.item<framework::nes_color_button>(1095)->cell(0x2A)->click();
@@ -122,7 +134,7 @@ TEST(NPCModelDlg, RefusedApplyWritesNothingAndStaysOpen) {
         EXPECT_EQ(nes::hero_table_t(m.t.rom)[5].record(false), general5);
         EXPECT_EQ(m.t.palettes.get_sprite_palette(10), 0x32221202u);
         // The edits are still there to change or to drop.
-        EXPECT_EQ(m.t.models.block[1], (nes::sprite_model_entry_t{10, 0x22}));
+        EXPECT_EQ(m.t.models.block[static_cast<std::size_t>(c.row)], (nes::sprite_model_entry_t{10, 0x22}));
         EXPECT_EQ(m.d.color_indices()[1], 0x2A);
     }
 }

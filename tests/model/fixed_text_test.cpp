@@ -57,21 +57,60 @@ TEST(FixedText, WritesWhatFitsAndPads) {
 }
 
 // General names stop where the next character would begin at record byte 50
-// or later, so a page byte at byte 49 still takes its code from byte 50.
+// or later, so a page byte at byte 49 still takes its code from byte 50. The
+// name then takes the bytes up to there, with no closing byte.
 TEST(ClosedName, GeneralNameMayEndOnByte50) {
     bytes_t image(80, 0x30);
     const std::size_t record = 4, name = record + 25;
     image[record + 49] = 0xB1;
     image[record + 50] = 0x21;
     nes::rom_t rom(image, 0);
-    auto text = nes::read_closed_name(rom, name, record, nes::general_name_rule);
-    ASSERT_EQ(text.size(), 25u);
-    EXPECT_EQ(text[23], (nes::char_code_t{0, 0x30}));
-    EXPECT_EQ(text[24], (nes::char_code_t{0xB1, 0x21}));
+    const auto read = nes::read_closed_name(rom, name, record, nes::general_name_rule);
+    ASSERT_EQ(read.name.size(), 25u);
+    EXPECT_EQ(read.name[23], (nes::char_code_t{0, 0x30}));
+    EXPECT_EQ(read.name[24], (nes::char_code_t{0xB1, 0x21}));
+    EXPECT_EQ(read.size, 26u);
 
     image[record + 49] = 0x31;  // a plain code at byte 49 is the last one
     nes::rom_t plain(image, 0);
-    EXPECT_EQ(nes::read_closed_name(plain, name, record, nes::general_name_rule).size(), 25u);
+    const auto plain_read = nes::read_closed_name(plain, name, record, nes::general_name_rule);
+    EXPECT_EQ(plain_read.name.size(), 25u);
+    EXPECT_EQ(plain_read.size, 25u);
+}
+
+// The bytes a name takes are those its reading went over, the byte that
+// closed it included: what lies behind them never changes the name.
+TEST(ClosedName, SizeCountsTheBytesTheReadingTook) {
+    struct {
+        const char* what;
+        nes::closed_name_rule_t rule;
+        bytes_t stored;  // the image from the name's first byte to its end
+        std::size_t size;
+        game_text_t name;
+    } cases[] = {
+        {"empty", nes::general_name_rule, {0xFF, 0x10}, 1, {}},
+        {"a page byte before every character", nes::general_name_rule, {0xB0, 0x12, 0xB0, 0x13, 0xFF, 0x10}, 5,
+         {{0xB0, 0x12}, {0xB0, 0x13}}},
+        {"a byte above BF closes a general's name", nes::general_name_rule, {0xB0, 0x12, 0xC5, 0x10}, 3,
+         {{0xB0, 0x12}}},
+        {"the same byte is a page byte of an item's", nes::record_name_rule, {0xB0, 0x12, 0xC5, 0x10, 0xFF}, 5,
+         {{0xB0, 0x12}, {0xC5, 0x10}}},
+        {"a page byte directly before 0xFF takes it as its code", nes::record_name_rule, {0xB1, 0xFF, 0xFF}, 3,
+         {{0xB1, 0xFF}}},
+        {"the image's end stops an unclosed name", nes::record_name_rule, {0x10, 0x11}, 2,
+         {{0, 0x10}, {0, 0x11}}},
+        {"a page byte cut by the image's end is read but dropped", nes::record_name_rule, {0x10, 0xB1}, 2,
+         {{0, 0x10}}},
+    };
+    for (const auto& c : cases) {
+        // The name sits at record byte 25, as a general's does.
+        bytes_t image(25, 0x00);
+        image.insert(image.end(), c.stored.begin(), c.stored.end());
+        const nes::rom_t rom(image, 0);
+        const auto read = nes::read_closed_name(rom, 25, 0, c.rule);
+        EXPECT_EQ(read.name, c.name) << c.what;
+        EXPECT_EQ(read.size, c.size) << c.what;
+    }
 }
 
 // A code that the reader takes after a repeated page byte must get that page
@@ -91,7 +130,7 @@ TEST(NameWriters, EveryNameTheReadersProduceWritesBackByteForByte) {
             bytes_t image(80, 0xFF);
             for (std::size_t i = 0; i < stored.size(); ++i) image[25 + i] = stored[i];
             nes::rom_t rom(image, 0);
-            auto name = nes::read_closed_name(rom, 25, 0, r.rule);
+            auto name = nes::read_closed_name(rom, 25, 0, r.rule).name;
             EXPECT_EQ(name, expected) << r.what << " " << code;
             EXPECT_EQ(nes::encode_closed_name(name), stored) << r.what << " " << code;
         }

@@ -233,6 +233,77 @@ TEST(SpriteModelTable, InPlaceSaveKeepsTheBlockBehindTheRecordsOrRefuses) {
     }
 }
 
+// Every general on one record at 0xA0E0 whose bytes from 25 on are `name`
+// (the rest of the image zeros), the models packed from `model_zero`.
+zt::image_builder one_record_image(const std::vector<std::uint8_t>& name, std::uint16_t model_zero) {
+    constexpr std::uint16_t record = 0xA0E0;
+    zt::image_builder image = zt::plain_image(0);
+    image.split_pointers(zt::hero_pointer_low, zt::hero_pointer_high, std::vector<std::uint16_t>(256, record));
+    image.poke(base + record + 25, name);
+    std::vector<std::uint16_t> pointers;
+    for (std::size_t i = 0; i < 112; ++i) pointers.push_back(static_cast<std::uint16_t>(model_zero + 2 * i));
+    image.split_pointers(pointer_low, pointer_high, pointers);
+    return image;
+}
+
+// A stored name need not be in the writer's form: a page byte repeated before
+// every character reads as the same name and takes one byte more. Model 0 on
+// the closing 0xFF of B0 12 B0 13 FF lies one byte in front of where the
+// name's writer would end the record; a key written there would open the name
+// to the bytes behind it.
+TEST(SpriteModelTable, InPlaceSaveRefusesAModelOnTheClosingByteOfANameStoredLongerThanWritten) {
+    const std::vector<std::uint8_t> name{0xB0, 0x12, 0xB0, 0x13, 0xFF};
+    opened o(one_record_image(name, 0xA0FD));
+    ASSERT_EQ(o.table.block[0].palette_key, 0xFF);
+    o.table.block[0].palette_key = 5;
+
+    EXPECT_FALSE(o.table.fits_in_place());
+    EXPECT_FALSE(o.table.save_in_place());
+    EXPECT_TRUE(o.rom.is_unchanged());
+    EXPECT_EQ(nes::hero_table_t(o.rom)[7].name, (nes::game_text_t{{0xB0, 0x12}, {0xB0, 0x13}}));
+}
+
+// The records end at the byte that ended their name's reading, whatever the
+// writer would make of the name: a model may begin right behind it and
+// nowhere in front.
+TEST(SpriteModelTable, RecordsEndWhereTheirNamesReadingEnded) {
+    constexpr std::uint16_t record = 0xA0E0;
+    struct case_t {
+        const char* what;
+        std::vector<std::uint8_t> name;  // from record byte 25
+        std::size_t length;              // the record's bytes in the image
+    };
+    const std::vector<std::uint8_t> to_byte_49(25, 0x10);
+    std::vector<std::uint8_t> page_at_49 = to_byte_49;
+    page_at_49.back() = 0xB1;
+    page_at_49.push_back(0x21);
+    const case_t cases[] = {
+        {"written form, closed by 0xFF", {0xB0, 0x12, 0x13, 0xFF}, 29},
+        {"page byte before every character", {0xB0, 0x12, 0xB0, 0x13, 0xFF}, 30},
+        {"closed by a byte above 0xBF, which the record keeps", {0xB0, 0x12, 0xB0, 0x13, 0xC5}, 30},
+        // The writer would add a closing 0xFF at byte 50, which the game
+        // never reads.
+        {"characters up to byte 49, nothing read behind", to_byte_49, 50},
+        {"a page byte at byte 49 takes its code from byte 50", page_at_49, 51},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto end = static_cast<std::uint16_t>(record + c.length);
+        {
+            opened o(one_record_image(c.name, end));
+            EXPECT_EQ(o.table.records_end_in_image(), end);
+            o.table.block[0] = {5, 0x33};
+            EXPECT_TRUE(o.table.save_in_place());
+            EXPECT_EQ(o.rom.read(base + end, 2), (std::vector<std::uint8_t>{5, 0x33}));
+        }
+        opened o(one_record_image(c.name, static_cast<std::uint16_t>(end - 1)));
+        o.table.block[0] = {5, 0x33};
+        EXPECT_FALSE(o.table.fits_in_place());
+        EXPECT_FALSE(o.table.save_in_place());
+        EXPECT_TRUE(o.rom.is_unchanged());
+    }
+}
+
 TEST(SpriteModelTable, ShortImageIsRefusedBeforeReading) {
     nes::rom_t rom(std::vector<std::uint8_t>(0x6E0F0 - 1, 0), 0);
     const nes::sprite_tiles_t tiles(rom);

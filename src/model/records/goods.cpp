@@ -18,7 +18,7 @@ void goods_t::decode(const rom_t& rom, std::uint8_t number, std::size_t record_o
     power = has_power() ? rom.byte(power_base + id) : 0;
     target = has_target() ? rom.byte(target_base + id) : 0;
     price = static_cast<std::uint16_t>(rom.byte(record_offset) | rom.byte(record_offset + 1) << 8);
-    name = read_closed_name(rom, record_offset + price_bytes, record_offset, goods_name_rule);
+    name = read_closed_name(rom, record_offset + price_bytes, record_offset, goods_name_rule).name;
 }
 
 std::vector<std::uint8_t> goods_t::record() const {

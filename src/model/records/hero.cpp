@@ -25,6 +25,12 @@ constexpr skill_bit_t byte12_skills[] = {{0, 6}, {1, 5}, {2, 4}, {3, 7}, {4, 3}}
 // Skills 5-12 ("耐" to "命") sit in byte 20, bits 7 down to 0.
 constexpr std::size_t first_byte20_skill = 5;
 
+// The name of the record at `offset`: what decoding shows and what the
+// record's stored length counts come from this one reading.
+closed_name_read_t read_name(const rom_t& rom, std::size_t offset) {
+    return read_closed_name(rom, offset + hero_t::fixed_size, offset, general_name_rule);
+}
+
 } // namespace
 
 void hero_t::decode(bool vexal, const rom_t& rom, std::size_t offset, std::uint8_t number) {
@@ -107,6 +113,11 @@ std::size_t hero_t::encode(bool vexal, std::span<std::uint8_t> destination) cons
 
 std::size_t hero_t::record_length() const { return fixed_size + encode_closed_name(name).size(); }
 
+std::size_t hero_t::stored_length(const rom_t& rom, std::size_t offset) {
+    rom.require(offset, fixed_size, "general record");
+    return fixed_size + read_name(rom, offset).size;
+}
+
 void hero_t::bind_refs(rom_t& rom) {
     attack_ref = image_byte_ref_t(&rom, attack_base + id);
     death_ref = image_byte_ref_t(&rom, death_base + id);
@@ -188,13 +199,13 @@ void hero_t::encode_battle_name(std::span<std::uint8_t> record) const {
 }
 
 void hero_t::decode_name(const rom_t& rom, std::size_t offset) {
-    name = read_closed_name(rom, offset + fixed_size, offset, general_name_rule);
+    name = read_name(rom, offset).name;
 }
 
 void hero_t::decode_name(std::span<const std::uint8_t> record) {
     // The shared reader works on an image; a record alone is one.
     const rom_t bytes(std::vector<std::uint8_t>(record.begin(), record.end()), 0);
-    name = read_closed_name(bytes, fixed_size, 0, general_name_rule);
+    name = read_name(bytes, 0).name;
 }
 
 std::size_t hero_t::encode_name(std::vector<std::uint8_t>& record) const {

@@ -71,6 +71,12 @@ public:
     // The record's bytes as `encode` writes them.
     std::vector<std::uint8_t> record(bool vexal) const;
     std::size_t record_length() const;
+    // The bytes the record at `offset` takes in the image as it stands: its
+    // fixed bytes and its name up to where the name's reading ended. A name
+    // stored otherwise than `encode` writes it may take more or fewer bytes
+    // than `record_length`. Throws nes::image_error when the fixed bytes pass
+    // the image's end.
+    static std::size_t stored_length(const rom_t& rom, std::size_t offset);
 
     // Points both references at this general's bytes of `rom`.
     void bind_refs(rom_t& rom);

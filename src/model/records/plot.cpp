@@ -22,7 +22,7 @@ void plot_t::decode(const rom_t& rom, std::uint8_t n) {
     index = n;
     decode_attributes(rom);
     const std::size_t at = name_base + rom.split_word(pointer_low + n, pointer_high + n);
-    name = read_closed_name(rom, at, at, plot_name_rule);
+    name = read_closed_name(rom, at, at, plot_name_rule).name;
 }
 
 void plot_t::decode_attributes(const rom_t& rom) {

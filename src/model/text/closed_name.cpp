@@ -4,26 +4,34 @@
 
 namespace nes {
 
-game_text_t read_closed_name(const rom_t& rom, std::size_t offset, std::size_t record_start,
-                             const closed_name_rule_t& rule) {
-    game_text_t name;
+closed_name_read_t read_closed_name(const rom_t& rom, std::size_t offset, std::size_t record_start,
+                                    const closed_name_rule_t& rule) {
+    closed_name_read_t read;
     std::uint8_t page = 0;
     std::size_t pos = offset;
     const std::size_t limit = rule.stop_at ? record_start + rule.stop_at : SIZE_MAX;
-    while (pos < limit && pos < rom.size()) {
-        const std::uint8_t c = rom.data[pos];
-        if (c == 0xFF || c > rule.page_last) break;
+    const std::size_t end = rom.size();
+    while (pos < limit && pos < end) {
+        const std::uint8_t c = rom.byte(pos);
+        if (c == 0xFF || c > rule.page_last) {
+            ++pos;  // the closing byte is the name's: another byte there would read on
+            break;
+        }
         if (c >= 0xB0) {
-            if (pos + 1 >= rom.size()) break;
+            if (pos + 1 >= end) {
+                ++pos;  // a page byte cut by the image's end was read all the same
+                break;
+            }
             page = c;
-            name.push_back({page, rom.data[pos + 1]});
+            read.name.push_back({page, rom.byte(pos + 1)});
             pos += 2;
         } else {
-            name.push_back({page, c});
+            read.name.push_back({page, c});
             pos += 1;
         }
     }
-    return name;
+    read.size = pos - offset;
+    return read;
 }
 
 std::vector<std::uint8_t> encode_closed_name(const game_text_t& name) {

@@ -21,10 +21,22 @@ struct closed_name_rule_t {
 inline constexpr closed_name_rule_t general_name_rule{0xBF, 50};
 inline constexpr closed_name_rule_t record_name_rule{0xFE, 0};
 
+// A closed name as read, and the bytes it takes in the image.
+struct closed_name_read_t {
+    game_text_t name;
+    // The bytes from `offset` on that decided the reading: up to and including
+    // the byte that closed the name (0xFF, or one above `page_last`), or up to
+    // where `stop_at` or the image's end stopped it. A name stored with more
+    // page bytes than the writer puts takes more bytes than it would written
+    // again; one stopped by `stop_at` takes fewer (no closing byte). Nothing
+    // behind these bytes changes the name.
+    std::size_t size = 0;
+};
+
 // Reads a closed name starting at `offset`; `record_start` anchors `stop_at`.
 // Never reads past the image: an element cut by its end is dropped.
-game_text_t read_closed_name(const rom_t& rom, std::size_t offset, std::size_t record_start,
-                             const closed_name_rule_t& rule);
+closed_name_read_t read_closed_name(const rom_t& rom, std::size_t offset, std::size_t record_start,
+                                    const closed_name_rule_t& rule);
 
 // The bytes of a closed name: a page byte wherever the page differs from the
 // previous element's (the first compares with page 0) and before every paged

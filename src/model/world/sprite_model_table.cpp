@@ -83,11 +83,14 @@ bool sprite_model_table_t::save(std::uint16_t records_end) {
 }
 
 std::size_t sprite_model_table_t::records_end_in_image() const {
-    const hero_table_t records(*image);
+    // Measured by the bytes each record takes where it lies, not by what its
+    // name would take written again: a stored name may hold more page bytes
+    // than the writer puts, and a model written over its closing byte would
+    // open the name to whatever follows.
     std::size_t end = 0;
-    for (const auto& [g, hero] : records) {
+    for (std::size_t g = 0; g < hero_table_t::general_count; ++g) {
         const std::size_t p = image->split_word(hero_table_t::pointer_low + g, hero_table_t::pointer_high + g);
-        end = std::max(end, p + hero.record_length());
+        end = std::max(end, p + hero_t::stored_length(*image, entry_base + p));
     }
     return end;
 }

@@ -81,7 +81,9 @@ public:
     bool fits_in_place() const;
     bool save_in_place();
     // Where the general records end in the image as it stands: the pointer
-    // just behind the record that reaches furthest. Records that a general
+    // just behind the record that reaches furthest, each measured by the
+    // bytes it takes there (`hero_t::stored_length`), up to the byte that
+    // ended its name's reading. Records that a general
     // table holds changed but has not saved do not count; their old bytes
     // are what the models must not overwrite. Generals that share a record
     // count it once.
