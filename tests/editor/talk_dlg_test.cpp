@@ -24,6 +24,7 @@
 #include "test_input.h"
 #include "text/glyph_font.h"
 #include "text/talk_dlg.h"
+#include "text/talk_text.h"
 #include "text/talk_texts.h"
 #include "text/text_codec.h"
 
@@ -239,6 +240,31 @@ TEST_F(TalkDlgTest, ATextAtTheReadLimitElsewhereDoesNotBlockAnApply) {
     ASSERT_TRUE(d->ended());
     EXPECT_EQ(stored(0x0102), (game_text_t{{0xB0, 0x13}, {0xB0, 0x14}}));
     EXPECT_EQ(stored(0x0110), long_text);
+}
+
+// A control code between two characters of one page is stored without the
+// page byte again, where the writer would put it back: this text takes 243
+// bytes as stored and 363 written anew. Edited only where the parse does not
+// look (a line break), it is the text that was read, so its stored bytes go
+// back and nothing refuses it as too long.
+TEST_F(TalkDlgTest, ATextThatReadsAsStoredIsMeasuredByItsStoredBytes) {
+    zt::talk_bank_plan p = plan();
+    std::vector<std::uint8_t> bytes{0xB0, 0x10};
+    for (int i = 0; i < 120; ++i) bytes.insert(bytes.end(), {0xFA, 0x10});
+    bytes.push_back(0xFF);
+    p.texts[0x0110] = bytes;
+    open(false, p);
+    const game_text_t text = talks->text(0x0110);
+    ASSERT_GT(nes::encode_talk_text(text)->size(), nes::talk_text_max_size);
+
+    zt::scripted_services ui;
+    auto d = dialog(0x0110);
+    type(*d, (current(*d) + "\n").toUtf8().constData());
+    d->click(IDOK);
+    EXPECT_TRUE(ui.messages().empty());
+    ASSERT_TRUE(d->ended());
+    EXPECT_EQ(stored(0x0110), text);
+    EXPECT_EQ(image->read(talks->offset(0x0110), bytes.size()), bytes);
 }
 
 // A refused text shows its message, keeps the dialog open and leaves the

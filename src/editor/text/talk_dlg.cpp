@@ -153,10 +153,15 @@ void CTalkDlg::OnBnClickedDetach() {
 }
 
 const char* CTalkDlg::refusal(const nes::game_text_t& text) const {
-    const auto bytes = nes::encode_talk_text(text);
-    if (!bytes) return res::talk_missing_operand;
-    if (nes::has_invalid_talk_code(text, image_.is_vexal())) return res::talk_invalid_code;
-    if (bytes->size() > nes::talk_text_max_size) return res::talk_too_long;
+    // A text that reads as the one stored goes back as its stored bytes, which
+    // the reader took: only the bank's room can refuse it. Encoded again it
+    // might be longer, a page byte coming back after every control code.
+    if (!talks_.stores_as_read(key_, text)) {
+        const auto bytes = nes::encode_talk_text(text);
+        if (!bytes) return res::talk_missing_operand;
+        if (nes::has_invalid_talk_code(text, image_.is_vexal())) return res::talk_invalid_code;
+        if (bytes->size() > nes::talk_text_max_size) return res::talk_too_long;
+    }
     if (talks_.layout_failure(key_, text)) return res::talk_bank_full;
     return nullptr;
 }

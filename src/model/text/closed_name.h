@@ -41,7 +41,10 @@ closed_name_read_t read_closed_name(const rom_t& rom, std::size_t offset, std::s
 // The bytes of a closed name: a page byte wherever the page differs from the
 // previous element's (the first compares with page 0) and before every paged
 // code of 0xB0 or above, the codes, then 0xFF. Every name the reader produced
-// writes back byte for byte.
+// reads back the same; one stored in this form writes back byte for byte, one
+// stored otherwise (a page byte repeated, closed by another byte or by the
+// reader's stop) may take a different number of bytes: its size in the image
+// is the reader's `size`, never this length.
 std::vector<std::uint8_t> encode_closed_name(const game_text_t& name);
 
 } // namespace nes

@@ -110,11 +110,10 @@ talk_texts_t::plan_t talk_texts_t::lay_out(std::optional<std::uint16_t> override
             if (out.at.count(own.get())) continue;
             const game_text_t& text =
                 override_holder && own == *override_holder ? *override_text : texts.at(key);
-            const original_t& original = originals_.at(key);
             std::optional<std::vector<std::uint8_t>> encoded;
             const std::vector<std::uint8_t>* bytes = nullptr;
-            if (!original.bytes.empty() && text == original.text) {
-                bytes = &original.bytes;
+            if (stores_as_read(key, text)) {
+                bytes = &originals_.at(key).bytes;
             } else {
                 encoded = encode_talk_text(text);
                 if (encoded && encoded->size() <= talk_text_max_size) bytes = &*encoded;
@@ -128,6 +127,13 @@ talk_texts_t::plan_t talk_texts_t::lay_out(std::optional<std::uint16_t> override
         }
     }
     return plan;
+}
+
+bool talk_texts_t::stores_as_read(std::uint16_t key, const game_text_t& text) const {
+    check_key(key);
+    // Sharers were read from one place, so any key of a holder answers for all.
+    const original_t& original = originals_.at(key);
+    return !original.bytes.empty() && text == original.text;
 }
 
 std::optional<std::uint16_t> talk_texts_t::layout_failure(std::uint16_t key, const game_text_t& text) const {

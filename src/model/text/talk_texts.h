@@ -65,6 +65,10 @@ public:
     std::vector<std::uint16_t> sharers(std::uint16_t key) const;
     // Gives the text a holder of its own; its content stays. Always true.
     bool detach(int group, int index);
+    // Whether save() would store `text` for `key` as the bytes it was read
+    // from rather than encode it: while `text` is the text read there. Those
+    // bytes, not the encoding, are then what the save must find room for.
+    bool stores_as_read(std::uint16_t key, const game_text_t& text) const;
     // Dry run of save(): with `key` (and its sharers) holding `text`, the first
     // key that would not fit, or nullopt when everything fits. Changes nothing.
     std::optional<std::uint16_t> layout_failure(std::uint16_t key, const game_text_t& text) const;
