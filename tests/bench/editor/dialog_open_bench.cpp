@@ -1,8 +1,8 @@
 // Times opening the story-battle editor and the general editor from the
 // main window on a full plain image and a full Vexal edition: from the
-// double click until the dialog is painted on the screen, the first opening
-// of the process and the median of the next 20. Prints the figures; not a
-// test, it checks nothing.
+// double click on a row of the painted window until the dialog is painted
+// on the screen, the first opening of the process and the median of the
+// next 20. Prints the figures; not a test, it checks nothing.
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -34,26 +34,29 @@ double time_open(zt::bench::main_window& m, void (CZorvanDlg::*open)(int), int k
     return ms;
 }
 
-void report(bool vexal) {
-    zt::bench::in_own_process([vexal] {
+struct editor_t {
+    const char* name;
+    void (CZorvanDlg::*open)(int);
+    int key;
+};
+
+// Each editor in a process of its own, so that its first opening finds no
+// font, glyph or model that the other one built.
+void report(bool vexal, const editor_t& e) {
+    zt::bench::in_own_process([vexal, &e] {
         zt::bench::main_window m(vexal);
         if (!m.open()) {
             std::puts("  the image did not open");
             return;
         }
-        struct editor_t {
-            const char* name;
-            void (CZorvanDlg::*open)(int);
-            int key;
-        };
-        for (const editor_t& e : {editor_t{"story battle (CPlotFight)", &CZorvanDlg::OnNMDblclkPlotFightList, 0},
-                                  editor_t{"general (CHeroInfoDlg)", &CZorvanDlg::OnNMDblclkGeneralList, 0}}) {
-            const double first = time_open(m, e.open, e.key);
-            std::vector<double> then;
-            for (int i = 0; i < runs; ++i) then.push_back(time_open(m, e.open, e.key));
-            std::printf("%-14s %-26s first %7.2f ms   median of %d %7.2f ms\n", vexal ? "Vexal edition" : "plain image",
-                        e.name, first, runs, zt::bench::median(then));
-        }
+        // The user double-clicks a row of a window already on the screen:
+        // the window's own first paint belongs to opening the image.
+        QCoreApplication::processEvents();
+        const double first = time_open(m, e.open, e.key);
+        std::vector<double> then;
+        for (int i = 0; i < runs; ++i) then.push_back(time_open(m, e.open, e.key));
+        std::printf("%-14s %-26s first %7.2f ms   median of %d %7.2f ms\n", vexal ? "Vexal edition" : "plain image",
+                    e.name, first, runs, zt::bench::median(then));
     });
 }
 
@@ -61,7 +64,9 @@ void report(bool vexal) {
 
 int main() {
     std::puts("Opening an editor until it is painted:");
-    report(false);
-    report(true);
+    for (const bool vexal : {false, true})
+        for (const editor_t& e : {editor_t{"story battle (CPlotFight)", &CZorvanDlg::OnNMDblclkPlotFightList, 0},
+                                  editor_t{"general (CHeroInfoDlg)", &CZorvanDlg::OnNMDblclkGeneralList, 0}})
+            report(vexal, e);
     return 0;
 }
