@@ -298,6 +298,8 @@ TEST_P(PlotFightDlgTest, PickingThePlaceOpensTheWorldMapItLiesOn) {
         SCOPED_TRACE(c.shown);
         ui.on_dialog(MapGraphDlg::IDD, [&](dialog& map) {
             auto& m = static_cast<MapGraphDlg&>(map).model();
+            // The map works on the document's layouts, built by the first pick.
+            EXPECT_EQ(m.layouts, window->document().map_layouts.get());
             EXPECT_TRUE(m.pick_mode);
             EXPECT_EQ(m.current_map, c.map);
             ASSERT_EQ(m.markers.size(), 1u);
@@ -309,6 +311,10 @@ TEST_P(PlotFightDlgTest, PickingThePlaceOpensTheWorldMapItLiesOn) {
             map.EndDialog(framework::IDOK);
         });
         edit_battle([&](dialog& d) {
+            // Opening the editor leaves the layouts unbuilt.
+            if (&c == cases) {
+                EXPECT_EQ(window->document().map_layouts, nullptr);
+            }
             d.item<QLabel>(CPlotFight::IDC_COORD)->setText(c.shown);
             d.click(CPlotFight::IDC_PICK);
             EXPECT_EQ(d.item<QLabel>(CPlotFight::IDC_COORD)->text(), "11 02 53 04");

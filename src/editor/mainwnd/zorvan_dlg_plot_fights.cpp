@@ -65,7 +65,6 @@ void CZorvanDlg::FillPlotFightList() {
 void CZorvanDlg::OnNMDblclkPlotFightList(int key) {
     if (!document_->has_image() || key < 0 || key >= static_cast<int>(nes::plot_fight_t::count)) return;
     document_->ensure_plots();
-    document_->ensure_map_layouts();
     document_->ensure_talks();
     document_->ensure_palettes();
     document_->ensure_sprite_tiles();
@@ -79,9 +78,13 @@ void CZorvanDlg::OnNMDblclkPlotFightList(int key) {
     nes::sprite_model_table_t models(rom, frames);
     nes::hero_table_t& heroes = *document_->heroes;
     const auto records_fit = [&heroes, &models] { return models.fits_behind(heroes); };
+    const auto layouts = [doc = document_.get()]() -> nes::map_layouts_t& {
+        doc->ensure_map_layouts();
+        return *doc->map_layouts;
+    };
 
     CPlotFight dlg(rom, *document_->text_codec, *document_->talk_font, *document_->talks, fight, heroes.heroes,
-                   document_->plots->records, *document_->palettes, *document_->map_layouts, records_fit, this);
+                   document_->plots->records, *document_->palettes, layouts, records_fit, this);
     if (dlg.DoModal() != IDOK) return;
     if (dlg.changed_generals()) {
         // The dialog refused records that would not fit, so both saves write;

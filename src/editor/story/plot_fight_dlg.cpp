@@ -109,7 +109,7 @@ constexpr talk_controls_t talk_controls(bool before) {
 CPlotFight::CPlotFight(nes::rom_t& image, nes::text_codec_t& codec, nes::glyph_font_t& talk_font,
                        nes::talk_texts_t& talks, const nes::plot_fight_t& fight,
                        std::map<std::uint8_t, nes::hero_t>& heroes, const std::vector<nes::plot_t>& plots,
-                       nes::palette_store_t& palettes, nes::map_layouts_t& layouts, records_fit_check records_fit,
+                       nes::palette_store_t& palettes, layouts_source layouts, records_fit_check records_fit,
                        QWidget* parent)
     : dialog(IDD, QStringLiteral("剧情战信息"), parent),
       image_(image),
@@ -120,7 +120,7 @@ CPlotFight::CPlotFight(nes::rom_t& image, nes::text_codec_t& codec, nes::glyph_f
       heroes_(heroes),
       plots_(plots),
       palettes_(palettes),
-      layouts_(layouts),
+      layouts_(std::move(layouts)),
       records_fit_(std::move(records_fit)) {
     build_layout();
     for (std::size_t k = 0; k < slot_ids.size(); ++k)
@@ -488,7 +488,7 @@ void CPlotFight::PickCoordinate() {
     if (!shown) return;
     const nes::map_coord_t coord{(*shown)[0], (*shown)[1], (*shown)[2], (*shown)[3]};
     const std::uint8_t map = nes::world_map_of(coord);
-    const auto picked = pick_map_coord(this, image_, codec_, &talks_, talk_font_, palettes_, layouts_, map,
+    const auto picked = pick_map_coord(this, image_, codec_, &talks_, talk_font_, palettes_, layouts_(), map,
                                        {{map, QStringLiteral("战斗"), coord}});
     if (!picked) return;
     const nes::map_coord_t& c = picked->coord;

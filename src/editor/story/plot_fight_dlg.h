@@ -81,10 +81,14 @@ public:
     // Whether the general table, and the sprite models behind it, would
     // still fit once saved.
     using records_fit_check = std::function<bool()>;
+    // The map layouts, built by the first call: only picking the place on
+    // the map reads them, and building every layout would hold up the
+    // dialog's first opening.
+    using layouts_source = std::function<nes::map_layouts_t&()>;
 
     CPlotFight(nes::rom_t& image, nes::text_codec_t& codec, nes::glyph_font_t& talk_font, nes::talk_texts_t& talks,
                const nes::plot_fight_t& fight, std::map<std::uint8_t, nes::hero_t>& heroes,
-               const std::vector<nes::plot_t>& plots, nes::palette_store_t& palettes, nes::map_layouts_t& layouts,
+               const std::vector<nes::plot_t>& plots, nes::palette_store_t& palettes, layouts_source layouts,
                records_fit_check records_fit, QWidget* parent = nullptr);
     ~CPlotFight() override;
 
@@ -126,7 +130,7 @@ private:
     std::map<std::uint8_t, nes::hero_t>& heroes_;
     const std::vector<nes::plot_t>& plots_;
     nes::palette_store_t& palettes_;
-    nes::map_layouts_t& layouts_;
+    layouts_source layouts_;
     records_fit_check records_fit_;
 
     // What the slot's fate controls show for each general, as read when the
