@@ -311,9 +311,11 @@ TEST_P(PlotFightDlgTest, PickingThePlaceOpensTheWorldMapItLiesOn) {
             map.EndDialog(framework::IDOK);
         });
         edit_battle([&](dialog& d) {
-            // Opening the editor leaves the layouts unbuilt.
+            // Opening the editor builds neither the layouts nor the sprite
+            // tiles: it shows neither.
             if (&c == cases) {
                 EXPECT_EQ(window->document().map_layouts, nullptr);
+                EXPECT_EQ(window->document().sprite_tiles, nullptr);
             }
             d.item<QLabel>(CPlotFight::IDC_COORD)->setText(c.shown);
             d.click(CPlotFight::IDC_PICK);

@@ -4,7 +4,6 @@
 #include "mainwnd/zorvan_dlg.h"
 #include "res/strings.h"
 #include "story/plot_fight_dlg.h"
-#include "world/sprite_frames.h"
 #include "world/sprite_model_table.h"
 #include "story/plot_fight_auto.h"
 #include "story/plot_fight_limit.h"
@@ -67,15 +66,14 @@ void CZorvanDlg::OnNMDblclkPlotFightList(int key) {
     document_->ensure_plots();
     document_->ensure_talks();
     document_->ensure_palettes();
-    document_->ensure_sprite_tiles();
     document_->ensure_plot_fights();
     nes::rom_t& rom = *document_->rom;
     const auto n = static_cast<std::uint8_t>(key);
     const nes::plot_fight_t fight = document_->plot_fights.at(n);
     // The models behind the general records are read before the dialog can
     // change a record: the general table's save overwrites what lay behind.
-    const nes::sprite_frames_t frames(rom, *document_->sprite_tiles);
-    nes::sprite_model_table_t models(rom, frames);
+    // They are only placed, never drawn.
+    nes::sprite_model_table_t models(rom);
     nes::hero_table_t& heroes = *document_->heroes;
     const auto records_fit = [&heroes, &models] { return models.fits_behind(heroes); };
     const auto layouts = [doc = document_.get()]() -> nes::map_layouts_t& {

@@ -1,6 +1,7 @@
 #include "world/sprite_model_table.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "core/rom.h"
 #include "records/packed_records.h"
@@ -22,7 +23,11 @@ void write_entry(rom_t& rom, std::size_t offset, const sprite_model_entry_t& ent
 } // namespace
 
 sprite_model_table_t::sprite_model_table_t(rom_t& rom, const sprite_frames_t& frame_reader)
-    : image(&rom), reader(&frame_reader) {
+    : sprite_model_table_t(rom) {
+    reader = &frame_reader;
+}
+
+sprite_model_table_t::sprite_model_table_t(rom_t& rom) : image(&rom) {
     rom.require(pointer_low, model_count, "sprite model pointers");
     rom.require(pointer_high, model_count, "sprite model pointers");
     rom.require(entry_base, bank_end - entry_base, "sprite model bank");
@@ -36,6 +41,7 @@ sprite_model_table_t::sprite_model_table_t(rom_t& rom, const sprite_frames_t& fr
 sprite_model_t sprite_model_table_t::get_model(std::size_t i) const {
     sprite_model_t model;
     if (i >= model_count) return model;
+    if (!reader) throw std::logic_error("sprite model drawn from a table without frames");
     model.palette_key = entries[i].palette_key;
     model.frames = reader->get_descriptor_frames(entries[i].descriptor);
     return model;

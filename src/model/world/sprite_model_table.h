@@ -51,6 +51,10 @@ public:
     // image lacks the pointer tables or the bank; an entry pointing past the
     // image throws as well.
     sprite_model_table_t(rom_t& rom, const sprite_frames_t& reader);
+    // The same without frames, for a caller that only places the models
+    // (`fits_behind`, `save_behind`) and never draws one, so that it needs no
+    // decoded sprite tiles. `get_model` throws std::logic_error on it.
+    explicit sprite_model_table_t(rom_t& rom);
 
     // Model i's palette key (from `entries`) and the six frames of its
     // descriptor. A number of 112 or more gives key 0 and six empty frames.
