@@ -37,6 +37,13 @@ void code_combo::add_code(int code, const QString& name) { add_item(code_text(co
 
 void code_combo::add_item(const QString& text, int code) { add_entries({{text, code}}); }
 
+void code_combo::add_items(const std::vector<item_t>& items) {
+    entries_t entries;
+    entries.reserve(items.size());
+    for (const item_t& i : items) entries.push_back({i.text, i.code});
+    add_entries(std::move(entries));
+}
+
 void code_combo::add_entries(entries_t entries) {
     const QSignalBlocker quiet(this);
     // Qt selects the first item added to an empty list; a list that is only

@@ -37,6 +37,13 @@ public:
     void add_code(int code, const QString& name);
     // Any text; the data is the code.
     void add_item(const QString& text, int code);
+    // Texts with their codes, appended in one insertion: a list filled item
+    // by item pays an insertion, and the box's bookkeeping, for each.
+    struct item_t {
+        QString text;
+        int code;
+    };
+    void add_items(const std::vector<item_t>& items);
     // Codes first..last, "%02X".
     void fill_codes(int first, int last);
     // Codes first..last, "%02X %s" with the callback's name of each code.
