@@ -108,10 +108,12 @@ bool code_combo::placeholder_selected() const {
 
 // ---------------------------------------------------------------- size
 
-int code_combo::measured_width(int row) const {
+text_widths& code_combo::widths() const {
     if (!widths_) widths_ = &text_widths::of(font(), fontMetrics());
-    return widths_->bounding_width(model_->text(row));
+    return *widths_;
 }
+
+int code_combo::measured_width(int row) const { return widths().bounding_width(model_->text(row)); }
 
 int code_combo::widest_text() const {
     int widest = 0;
@@ -147,7 +149,7 @@ int code_combo::usual_width() const {
     if (usual_advance_ < 0) {
         // Names are Chinese: a usual entry is the code and that many wide characters.
         const QString usual = QStringLiteral("FF ") + QString(usual_characters, QChar(0x6C49));
-        usual_advance_ = fontMetrics().horizontalAdvance(usual);
+        usual_advance_ = widths().advance(usual);
     }
     QStyleOptionComboBox opt;
     initStyleOption(&opt);

@@ -113,6 +113,7 @@ private:
     // the layout when the box's size changes with it.
     void rows_inserted(int first, int last);
     void contents_changed();
+    text_widths& widths() const;
     int measured_width(int row) const;
     int widest_text() const;
 

@@ -8,6 +8,16 @@ namespace {
 // A bound on what is kept: an image's codes and names are a few thousand
 // texts. Past it, the widths are measured afresh.
 constexpr qsizetype most_texts = 1 << 16;
+
+// The width `measure` gives `text`, from `kept` when measured before.
+template <class Measure>
+int kept_width(QHash<QString, int>& kept, const QString& text, Measure measure) {
+    if (const auto it = kept.constFind(text); it != kept.constEnd()) return *it;
+    if (kept.size() >= most_texts) kept.clear();
+    const int width = measure(text);
+    kept.insert(text, width);
+    return width;
+}
 } // namespace
 
 text_widths& text_widths::of(const QFont& font, const QFontMetrics& metrics) {
@@ -20,11 +30,11 @@ text_widths& text_widths::of(const QFont& font, const QFontMetrics& metrics) {
 }
 
 int text_widths::bounding_width(const QString& text) {
-    if (const auto it = widths_.constFind(text); it != widths_.constEnd()) return *it;
-    if (widths_.size() >= most_texts) widths_.clear();
-    const int width = metrics_.boundingRect(text).width();
-    widths_.insert(text, width);
-    return width;
+    return kept_width(widths_, text, [this](const QString& t) { return metrics_.boundingRect(t).width(); });
+}
+
+int text_widths::advance(const QString& text) {
+    return kept_width(advances_, text, [this](const QString& t) { return metrics_.horizontalAdvance(t); });
 }
 
 } // namespace framework
