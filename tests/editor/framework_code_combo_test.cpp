@@ -25,12 +25,15 @@ TEST(framework_code_combo, fills_in_code_order_and_selects_by_data_silently) {
     QObject::connect(&c, &QComboBox::currentIndexChanged, [&] { ++changes; });
     c.fill(0, 3, name_of);
     c.fill_codes(0x10, 0x11);
-    ASSERT_EQ(c.count(), 6);
+    c.add_items({{QStringLiteral("30 1"), 0x30}, {QStringLiteral("21 2"), 0x21}});
+    ASSERT_EQ(c.count(), 8);
     EXPECT_EQ(c.currentIndex(), -1);  // filling chooses nothing
     EXPECT_EQ(c.itemText(0), QStringLiteral("00 平地"));
     EXPECT_EQ(c.itemText(3), QStringLiteral("03 森林"));
     EXPECT_EQ(c.itemText(5), QStringLiteral("11"));
     EXPECT_EQ(c.itemData(5).toInt(), 0x11);
+    EXPECT_EQ(c.itemText(7), QStringLiteral("21 2"));  // in the order given
+    EXPECT_EQ(c.itemData(7).toInt(), 0x21);
     EXPECT_TRUE(c.select_code(3));  // the second "森林", not the first
     EXPECT_EQ(c.currentIndex(), 3);
     EXPECT_EQ(c.code(), 3);
