@@ -96,7 +96,7 @@ std::size_t sprite_model_table_t::records_end_in_image() const {
     std::size_t end = 0;
     for (std::size_t g = 0; g < hero_table_t::general_count; ++g) {
         const std::size_t p = image->split_word(hero_table_t::pointer_low + g, hero_table_t::pointer_high + g);
-        end = std::max(end, p + hero_t::stored_length(*image, entry_base + p));
+        end = std::max(end, p + hero_t::stored_length(*image, hero_table_t::record_base + p));
     }
     return end;
 }
