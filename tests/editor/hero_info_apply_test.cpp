@@ -288,6 +288,49 @@ TEST_F(HeroInfoApply, ImportedFramesReachTheImage) {
     EXPECT_EQ(tiles.get_frame(0x00, 44), (nes::sprite_frame_t{flat(1), flat(1), flat(1), flat(1)}));
 }
 
+TEST_F(HeroInfoApply, AFrameThatApplyCannotStoreIsRefusedBeforeTheFileIsChosen) {
+    // Bank 00 holds no frames 00-2B (the tile area opens with bank 80's
+    // run), descriptor 0x90 has no pointer of its own to be written through,
+    // and a sprite number the list lacks is kept, never written.
+    struct case_t {
+        const char* what;
+        int general;
+        std::function<void(CHeroInfoDlg&)> aim;
+        QString refusal;
+        bytes_t descriptor;  // descriptor 7 after Apply
+    };
+    const case_t cases[] = {
+        {"a frame its bank lacks", plain_general,
+         [](CHeroInfoDlg& d) {
+             ASSERT_TRUE(zt::pick(combo(d, D::frame_ids[1]), 0x00));
+             zt::click_at(d.item(D::IDC_SPRITE_AREA), QPoint(36 + 10, 10));
+         },
+         "行走图库00中没有00号帧，此帧不能保存", {0x00, 44, 0x00, 46, 47, 52, 53}},
+        {"descriptor 0x90", plain_general, [](CHeroInfoDlg& d) { ASSERT_TRUE(zt::pick(combo(d, D::IDC_SPRITE), 0x90)); },
+         "90号行走图不能保存，其帧也不能保存", {0x00, 44, 45, 46, 47, 52, 53}},
+        {"a kept sprite number", odd_values, [](CHeroInfoDlg&) {}, "95号行走图不能保存，其帧也不能保存",
+         {0x00, 44, 45, 46, 47, 52, 53}},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.what);
+        open(false);
+        const bytes_t tiles_before = image().read(nes::sprite_tiles_t::area_begin,
+                                                  nes::sprite_tiles_t::area_end - nes::sprite_tiles_t::area_begin);
+        EXPECT_TRUE(apply(c.general, [&](CHeroInfoDlg& d) {
+            c.aim(d);
+            const auto frames = d.sprite_frames();
+            ui.expect_message(c.refusal);
+            d.click(D::IDC_FRAME_IMPORT);
+            EXPECT_EQ(d.sprite_frames(), frames);
+        }));
+        EXPECT_EQ(image().read(nes::sprite_tiles_t::area_begin,
+                               nes::sprite_tiles_t::area_end - nes::sprite_tiles_t::area_begin),
+                  tiles_before);
+        // The frame number the user picked is stored all the same.
+        EXPECT_EQ(image().read(descriptor_at, 7), c.descriptor);
+    }
+}
+
 TEST_F(HeroInfoApply, AFileThatIsNoPictureIsReportedAndImportsNothing) {
     open(false);
     const bytes_t before = image().data;

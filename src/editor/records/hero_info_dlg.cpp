@@ -30,6 +30,7 @@
 #include "records/hero_state_table.h"
 #include "records/hero_table.h"
 #include "records/portrait_table.h"
+#include "res/strings.h"
 #include "text/name_encoding.h"
 #include "text/talk_text_glyphs.h"
 #include "text/terrain_ext_names.h"
@@ -476,6 +477,7 @@ void CHeroInfoDlg::read_descriptor(std::uint8_t number) {
 
 void CHeroInfoDlg::render_frames() {
     frames_ = t_.reader.get_frames(descriptor_);
+    frames_imported_ = {};
     item(IDC_SPRITE_AREA)->update();
 }
 
@@ -690,7 +692,29 @@ void CHeroInfoDlg::OnLButtonDown(int area_id, QPoint pos) {
     redraw_frames();
 }
 
+QString CHeroInfoDlg::frame_refusal(std::size_t f) const {
+    const framework::code_combo* sprite = combo(IDC_SPRITE);
+    const int number = sprite->code();
+    // Apply writes the frames only through a descriptor it can write: one the
+    // user picked that has a pointer of its own.
+    if (number < 0 || sprite->placeholder_selected() || number >= static_cast<int>(nes::sprite_descriptor_count))
+        return QString::fromUtf8(res::sprite_not_stored).arg(framework::hex2(number < 0 ? hero_.sprite : number));
+    if (!t_.sprite_tiles.has_frame(descriptor_[0], descriptor_[f + 1]))
+        return QString::fromUtf8(res::sprite_frame_missing)
+            .arg(framework::hex2(descriptor_[0]), framework::hex2(descriptor_[f + 1]));
+    return {};
+}
+
 void CHeroInfoDlg::OnBnClickedFrameImport() {
+    // A walking-sprite frame that Apply could not store is not imported: the
+    // dialog would show a frame that the image never gets.
+    if (selected_ < first_model_frame) {
+        const QString refusal = frame_refusal(static_cast<std::size_t>(selected_));
+        if (!refusal.isEmpty()) {
+            framework::ui().message(this, refusal);
+            return;
+        }
+    }
     const int width = selected_ == figure_frame ? 24 : selected_ >= first_model_frame ? 32 : 16;
     const int height = selected_ >= first_model_frame && selected_ != figure_frame ? 32 : 16;
     nes::picture_t picture;
@@ -704,8 +728,10 @@ void CHeroInfoDlg::OnBnClickedFrameImport() {
     else if (selected_ >= first_model_frame)
         model_frames_[static_cast<std::size_t>(selected_ - first_model_frame)] =
             hero_frame_tiles::cut_model_frame(values);
-    else
+    else {
         frames_[static_cast<std::size_t>(selected_)] = hero_frame_tiles::cut_sprite_frame(values);
+        frames_imported_[static_cast<std::size_t>(selected_)] = true;
+    }
     redraw_frames();
 }
 

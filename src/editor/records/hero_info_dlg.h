@@ -191,12 +191,16 @@ private:
     void OnBnClickedFrameImport();
     void OnBnClickedFrameExport();
     bool portrait_replaceable() const;
+    // Why Apply could not store walking-sprite frame f where the shown
+    // descriptor puts it; empty when it can.
+    QString frame_refusal(std::size_t f) const;
 
     // ---- apply
     struct names_t;
     std::optional<names_t> encode_names();
     bool records_fit(nes::game_text_t name);
     bool lists_accept();
+    bool imported_frames_fit();
     bool user_changed_skill(std::size_t skill) const;
     void write_sprite();
     void write_models();
@@ -238,6 +242,8 @@ private:
     bool portrait_imported_ = false;
     nes::sprite_descriptor_t descriptor_{};
     nes::sprite_frames6_t frames_{};
+    // The walking-sprite frames imported since they were last rendered.
+    std::array<bool, 6> frames_imported_{};
     std::array<std::optional<nes::hero_model_t>, 2> models_;
     std::array<nes::hero_model_cells_t, 2> model_frames_{};
     int figure_number_ = 0;

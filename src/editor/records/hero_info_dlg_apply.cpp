@@ -111,6 +111,17 @@ bool CHeroInfoDlg::records_fit(nes::game_text_t name) {
     return true;
 }
 
+bool CHeroInfoDlg::imported_frames_fit() {
+    for (std::size_t f = 0; f < frames_imported_.size(); ++f) {
+        if (!frames_imported_[f]) continue;
+        const QString refusal = frame_refusal(f);
+        if (refusal.isEmpty()) continue;
+        framework::ui().message(this, refusal);
+        return false;
+    }
+    return true;
+}
+
 bool CHeroInfoDlg::user_changed_skill(std::size_t skill) const {
     return item<QCheckBox>(skill_ids[skill])->isChecked() != hero_.skills[skill];
 }
@@ -161,8 +172,8 @@ void CHeroInfoDlg::OnBnClickedApply() {
     // 2. The names.
     std::optional<names_t> names = encode_names();
     if (!names) return;
-    // 3. The room for the record; 4. the lists.
-    if (!records_fit(names->name) || !lists_accept()) return;
+    // 3. The room for the record; 4. the lists; 5. the imported frames.
+    if (!records_fit(names->name) || !lists_accept() || !imported_frames_fit()) return;
 
     // Nothing refuses from here on.
     hero_.name = names->name;

@@ -89,6 +89,12 @@ inline constexpr const char* hero_zero_state_fixed = "状态表有空位时，00
 // A general whose number reads as an empty slot or a list's end ("%1" is the
 // number as "%02X").
 inline constexpr const char* general_cannot_join_list = "%1号武将不能加入此列表";
+// A walking-sprite frame is stored only into a frame of its bank that the
+// tiles hold ("%1" the bank, "%2" the frame, as "%02X"), and only through a
+// descriptor with a pointer of its own ("%1" its number): anything else
+// would be shown imported and then dropped.
+inline constexpr const char* sprite_frame_missing = "行走图库%1中没有%2号帧，此帧不能保存";
+inline constexpr const char* sprite_not_stored = "%1号行走图不能保存，其帧也不能保存";
 
 // The dialogue editor checks a text before it stores anything: a command
 // without its operands, a code the game would misread (a page byte or the
