@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "core/rom.h"
 #include "core/write_fence.h"
+#include "support/image_builder.h"
 
 namespace {
 
@@ -172,6 +175,31 @@ TEST(WriteFence, ACopyOfTheBytesIsASnapshotAndACopiedImageHasNoFence) {
     EXPECT_EQ(assigned.data, copy.data);
     assigned.set_byte(11, 0x43);
     EXPECT_EQ(copy.data[11], 11);
+}
+
+TEST(WriteFence, NoReplacementOfTheBytesPassesAStandingFence) {
+    // The fence would put its copies back into the other bytes when it falls,
+    // past the end of a shorter file's.
+    zt::temp_dir dir;
+    const auto shorter = dir / "short.nes";
+    {
+        std::ofstream out(shorter, std::ios::binary);
+        out << "abc";
+    }
+    auto rom = image_of(16);
+    rom.path = shorter;
+    const nes::rom_t other = image_of(8);
+    {
+        nes::write_fence_t fence(rom, {{0, 4}});
+        rom.set_byte(1, 0x99);
+        EXPECT_THROW(rom.load(), nes::fence_error);
+        EXPECT_THROW(rom = other, nes::fence_error);
+        EXPECT_EQ(rom.size(), 16u);
+        EXPECT_EQ(rom.byte(1), 0x99);
+    }
+    EXPECT_EQ(rom.data, image_of(16).data);  // the fence fell and put its copy back
+    ASSERT_TRUE(rom.load());
+    EXPECT_EQ(rom.data, (std::vector<std::uint8_t>{'a', 'b', 'c'}));
 }
 
 } // namespace

@@ -35,7 +35,7 @@ rom_t::rom_t(const rom_t& other) : bytes_(other.bytes_), path(other.path), saved
 
 rom_t& rom_t::operator=(const rom_t& other) {
     if (this == &other) return *this;
-    if (!fences_.empty()) throw fence_error("an image cannot be replaced while a save's fence stands");
+    require_replaceable();
     path = other.path;
     bytes_ = other.bytes_;
     saved = other.saved;
@@ -44,6 +44,7 @@ rom_t& rom_t::operator=(const rom_t& other) {
 }
 
 bool rom_t::load() {
+    require_replaceable();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) throw open_error(path);
     auto size = std::filesystem::file_size(path, ec);
@@ -79,6 +80,12 @@ void rom_t::require(std::size_t offset, std::size_t count, const char* what) con
     std::string msg = "image too short: " + hex(offset) + "+" + hex(count) + " lies past its end " + hex(bytes_.size());
     if (what) msg = std::string(what) + ": " + msg;
     throw image_error(msg);
+}
+
+void rom_t::require_replaceable() const {
+    // A fence puts its copies back when it falls: over other bytes, and maybe
+    // past a shorter image's end.
+    if (!fences_.empty()) throw fence_error("an image cannot be replaced while a save's fence stands");
 }
 
 void rom_t::require_writable(std::size_t offset, std::size_t count) const {

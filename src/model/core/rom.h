@@ -76,6 +76,9 @@ private:
     // and inside every fence that stands: an inner fence may narrow what its
     // outer one allows, never widen it.
     void require_writable(std::size_t offset, std::size_t count) const;
+    // Throws while a fence stands: every replacement of the bytes (a load, an
+    // assignment) checks it before it changes anything.
+    void require_replaceable() const;
     std::vector<const write_fence_t*> fences_;
 };
 
