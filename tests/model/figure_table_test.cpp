@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -132,6 +133,25 @@ TEST(FigureTiles, SaveUnchangedIsByteIdenticalAndAnEditWritesOnlyItsTiles) {
     std::size_t stray = 0;
     for (std::size_t o = 0; o < rom.size(); ++o) stray += !in_written(o) && rom.data[o] != rom.saved[o];
     EXPECT_EQ(stray, 0u);
+}
+
+TEST(FigureTiles, TheFirstAndLastTileOfEachBankAreWrittenBack) {
+    // 0xFF names an empty slot, so 0xFE is the last tile a figure can take.
+    auto rom = figure_image().rom();
+    nes::figure_tiles_t tiles(rom);
+    const slots ends{0x00, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF};
+    for (std::uint8_t bank = 0; bank < 2; ++bank) {
+        const auto value = static_cast<std::uint8_t>(bank + 1);
+        tiles.set_tiles(bank, ends, {nes::tile_image_t(64, value), nes::tile_image_t(64, value), {}, {}, {}, {}});
+    }
+    tiles.save();
+    std::vector<std::uint8_t> expected = rom.saved;
+    for (std::size_t bank = 0; bank < 2; ++bank)
+        for (std::size_t t : {0x00, 0xFE}) {
+            const auto want = nes::encode_tile(nes::tile_image_t(64, static_cast<std::uint8_t>(bank + 1)));
+            std::copy(want->begin(), want->end(), expected.begin() + static_cast<std::ptrdiff_t>(tiles_begin + (bank * 256 + t) * 16));
+        }
+    EXPECT_EQ(rom.data, expected);
 }
 
 TEST(FigureTable, ShortImagesAreRefusedBeforeReading) {
