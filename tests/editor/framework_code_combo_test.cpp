@@ -25,7 +25,7 @@ TEST(framework_code_combo, fills_in_code_order_and_selects_by_data_silently) {
     QObject::connect(&c, &QComboBox::currentIndexChanged, [&] { ++changes; });
     c.fill(0, 3, name_of);
     c.fill_codes(0x10, 0x11);
-    c.add_items({{QStringLiteral("30 1"), 0x30}, {QStringLiteral("21 2"), 0x21}});
+    c.add_codes({{0x30, QStringLiteral("1")}, {0x21, QStringLiteral("2")}});
     ASSERT_EQ(c.count(), 8);
     EXPECT_EQ(c.currentIndex(), -1);  // filling chooses nothing
     EXPECT_EQ(c.itemText(0), QStringLiteral("00 平地"));

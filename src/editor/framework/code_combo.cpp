@@ -37,10 +37,10 @@ void code_combo::add_code(int code, const QString& name) { add_item(code_text(co
 
 void code_combo::add_item(const QString& text, int code) { add_entries({{text, code}}); }
 
-void code_combo::add_items(const std::vector<item_t>& items) {
+void code_combo::add_codes(const std::vector<named_code_t>& codes) {
     entries_t entries;
-    entries.reserve(items.size());
-    for (const item_t& i : items) entries.push_back({i.text, i.code});
+    entries.reserve(codes.size());
+    for (const named_code_t& c : codes) entries.push_back({code_text(c.code, c.name), c.code});
     add_entries(std::move(entries));
 }
 

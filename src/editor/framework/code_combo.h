@@ -37,13 +37,14 @@ public:
     void add_code(int code, const QString& name);
     // Any text; the data is the code.
     void add_item(const QString& text, int code);
-    // Texts with their codes, appended in one insertion: a list filled item
-    // by item pays an insertion, and the box's bookkeeping, for each.
-    struct item_t {
-        QString text;
+    // Codes with their names, "%02X %s", appended in one insertion: a list
+    // filled item by item pays an insertion, and the box's bookkeeping, for
+    // each.
+    struct named_code_t {
         int code;
+        QString name;
     };
-    void add_items(const std::vector<item_t>& items);
+    void add_codes(const std::vector<named_code_t>& codes);
     // Codes first..last, "%02X".
     void fill_codes(int first, int last);
     // Codes first..last, "%02X %s" with the callback's name of each code.

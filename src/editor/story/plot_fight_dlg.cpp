@@ -303,16 +303,15 @@ bool CPlotFight::OnInitDialog() {
     }
 
     // Every slot lists the same generals and troops.
-    std::vector<code_combo::item_t> general_items, troop_items;
-    for (const auto& [g, hero] : heroes_) general_items.push_back({framework::hex2_name(g, hero_name(g)), g});
-    for (const auto& [cls, strength] : troops.values)
-        troop_items.push_back({QString::asprintf("%02X %u", cls, strength), cls});
+    std::vector<code_combo::named_code_t> general_items, troop_items;
+    for (const auto& [g, hero] : heroes_) general_items.push_back({g, hero_name(g)});
+    for (const auto& [cls, strength] : troops.values) troop_items.push_back({cls, QString::number(strength)});
     const auto generals = fight_.get_generals();
     for (std::size_t k = 0; k < slot_ids.size(); ++k) {
         const slot_ids_t& s = slot_ids[k];
         auto* general = item<code_combo>(s.general);
-        general->add_items(general_items);
-        item<code_combo>(s.troops)->add_items(troop_items);
+        general->add_codes(general_items);
+        item<code_combo>(s.troops)->add_codes(troop_items);
         item<code_combo>(s.plot)->fill_codes(0, static_cast<int>(schools));
         item<code_combo>(s.drop)->fill_codes(0, static_cast<int>(drops.schools.size()) - 1);
         item<code_combo>(s.state)->fill_table(nes::hero_state_names);
@@ -352,12 +351,11 @@ bool CPlotFight::OnInitDialog() {
     item<code_combo>(IDC_AUTO_ANIMATION)->fill_table(nes::plot_animation_names);
     item<code_combo>(IDC_AUTO_SOUND)->fill_table(nes::sound_effect_names);
     auto* power = item<code_combo>(IDC_AUTO_POWER);
-    std::vector<code_combo::item_t> powers;
+    std::vector<code_combo::named_code_t> powers;
     for (const nes::plot_t& p : plots_)
         if (is_attack_type(p.get_type()))
-            powers.push_back({framework::hex2_name(p.index, QString::fromStdString(nes::utf8_to_ansi(codec_.decode(p.name)))),
-                              p.index});
-    power->add_items(powers);
+            powers.push_back({p.index, QString::fromStdString(nes::utf8_to_ansi(codec_.decode(p.name)))});
+    power->add_codes(powers);
     if (const auto entry = autos.find(n)) {
         set_checked(item<QCheckBox>(IDC_AUTO_OURS), entry->ours);
         set_checked(item<QCheckBox>(IDC_AUTO_ENEMY), entry->enemy);
@@ -374,14 +372,14 @@ bool CPlotFight::OnInitDialog() {
 
     auto* formation = item<code_combo>(IDC_FORMATION);
     if (vexal) {
-        std::vector<code_combo::item_t> formation_items;
+        std::vector<code_combo::named_code_t> formation_items;
         for (int i = 0; i < formation_count; ++i) {
             const std::size_t p = static_cast<std::size_t>(first_formation_plot + i);
             const QString name =
                 p < plots_.size() ? QString::fromStdString(nes::utf8_to_ansi(codec_.decode(plots_[p].name))) : QString();
-            formation_items.push_back({framework::hex2(i) + QLatin1Char(' ') + name, i});
+            formation_items.push_back({i, name});
         }
-        formation->add_items(formation_items);
+        formation->add_codes(formation_items);
         formation->show_value(formations->get(n));
     } else {
         enable(IDC_FORMATION, false);
