@@ -6,7 +6,7 @@
 
 #include "framework/code_combo.h"
 #include "framework/report_list.h"
-#include "records/map_row_text.h"
+#include "world/map_row_text.h"
 
 HotelDlg::HotelDlg(nes::rom_t& image, QWidget* parent)
     : dialog(template_number, QStringLiteral("宿信息"), parent), hotels_(image) {

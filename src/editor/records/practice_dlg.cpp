@@ -9,7 +9,7 @@
 #include "framework/code_combo.h"
 #include "framework/number_text.h"
 #include "framework/report_list.h"
-#include "records/map_row_text.h"
+#include "world/map_row_text.h"
 
 namespace {
 constexpr long long max_price = 0xFFFF;

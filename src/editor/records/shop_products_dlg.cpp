@@ -9,15 +9,15 @@
 
 #include "core/name_tables.h"
 #include "framework/code_combo.h"
+#include "framework/list_text.h"
 #include "framework/number_text.h"
 #include "framework/report_list.h"
 #include "framework/services.h"
-#include "framework/list_text.h"
 #include "records/goods_table.h"
-#include "records/map_row_text.h"
 #include "records/shop_map_table.h"
 #include "records/shop_table.h"
 #include "res/strings.h"
+#include "world/map_row_text.h"
 
 ShopProductsDlg::ShopProductsDlg(nes::rom_t& image, const nes::text_codec_t& codec, int mode, QWidget* parent)
     : dialog(template_number, QStringLiteral("商店物品信息"), parent), rom_(image), codec_(codec), mode_(mode) {

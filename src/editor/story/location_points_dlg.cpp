@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "framework/number_text.h"
-#include "records/map_row_text.h"
+#include "world/map_row_text.h"
 
 namespace {
 

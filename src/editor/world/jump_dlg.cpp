@@ -9,9 +9,9 @@
 #include "core/name_tables.h"
 #include "framework/code_combo.h"
 #include "framework/report_list.h"
-#include "records/map_row_text.h"
 #include "res/strings.h"
 #include "world/jump_info_dlg.h"
+#include "world/map_row_text.h"
 
 const char* JumpDlg::refusal(nes::jump_table_t::save_result r) {
     switch (r) {
