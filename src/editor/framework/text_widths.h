@@ -17,7 +17,6 @@ public:
 
     // metrics.boundingRect(text).width(): what a combo box makes room for.
     int bounding_width(const QString& text);
-    // metrics.horizontalAdvance(text).
     int advance(const QString& text);
 
     explicit text_widths(const QFontMetrics& metrics) : metrics_(metrics) {}

@@ -82,7 +82,7 @@ void parse_instructions(instruction_list_t& list, std::span<const std::uint8_t> 
 }
 
 void parse_instructions(instruction_list_t& list, const rom_t& image, std::size_t begin, std::size_t end) {
-    parse_instructions(list, image.span(0, image.size()), begin, end);
+    parse_instructions(list, image.data, begin, end);
 }
 
 } // namespace nes

@@ -30,7 +30,7 @@ map_music_t::map_music_t(rom_t& image) : rom(&image) {
     // The whole image, data banks included: a data run that happens to read
     // as a call is listed too, and written back as it stands.
     if (rom->size() < call_size) return;
-    const auto all = rom->span(0, rom->size());
+    const std::span<const std::uint8_t> all(rom->data);
     for (std::size_t at = 0; at + call_size <= all.size(); ++at) {
         if (all[at] == lda_immediate && all[at + 2] == jsr_play[0] && all[at + 3] == jsr_play[1] &&
             all[at + 4] == jsr_play[2])
