@@ -122,7 +122,7 @@ TEST(Document, ASecondLoadDropsTheOnDemandMembers) {
     ASSERT_TRUE(doc.load(dir / "a.nes", 0)) << doc.last_error();
     doc.ensure_map_layouts();
     ASSERT_NE(doc.map_layouts, nullptr);
-    EXPECT_EQ(doc.map_layouts->image, doc.rom.get());
+    EXPECT_EQ(doc.map_layouts->rom, doc.rom.get());
     EXPECT_EQ(doc.goods, nullptr);
     doc.ensure_goods();
     ASSERT_NE(doc.goods, nullptr);
@@ -144,7 +144,7 @@ TEST(Document, ASecondLoadDropsTheOnDemandMembers) {
     ASSERT_NE(doc.hero_models, nullptr);
     // The portraits are part of every load.
     ASSERT_NE(doc.portraits, nullptr);
-    EXPECT_EQ(doc.portraits->image, doc.rom.get());
+    EXPECT_EQ(doc.portraits->rom, doc.rom.get());
     const nes::sprite_tiles_t* first_sprites = doc.sprite_tiles.get();
     doc.ensure_sprite_tiles();  // already there: kept
     EXPECT_EQ(doc.sprite_tiles.get(), first_sprites);
@@ -163,21 +163,21 @@ TEST(Document, ASecondLoadDropsTheOnDemandMembers) {
     EXPECT_EQ(doc.talks, nullptr);
     EXPECT_EQ(doc.sprite_tiles, nullptr);
     EXPECT_EQ(doc.hero_models, nullptr);
-    EXPECT_EQ(doc.portraits->image, doc.rom.get());
+    EXPECT_EQ(doc.portraits->rom, doc.rom.get());
     EXPECT_EQ(doc.figure_tiles, nullptr);
 
     EXPECT_EQ(doc.cg_pictures, nullptr);
     ASSERT_NE(doc.heroes, nullptr);
     EXPECT_EQ(doc.heroes->rom, doc.rom.get());
-    EXPECT_EQ(doc.palettes->image, doc.rom.get());
+    EXPECT_EQ(doc.palettes->rom, doc.rom.get());
     doc.ensure_map_layouts();
-    EXPECT_EQ(doc.map_layouts->image, doc.rom.get());
+    EXPECT_EQ(doc.map_layouts->rom, doc.rom.get());
     doc.ensure_plots();
     EXPECT_EQ(doc.plots->rom, doc.rom.get());
     doc.ensure_sprite_tiles();
     doc.ensure_figure_tiles();
-    EXPECT_EQ(doc.sprite_tiles->image, doc.rom.get());
-    EXPECT_EQ(doc.figure_tiles->image, doc.rom.get());
+    EXPECT_EQ(doc.sprite_tiles->rom, doc.rom.get());
+    EXPECT_EQ(doc.figure_tiles->rom, doc.rom.get());
 }
 
 } // namespace

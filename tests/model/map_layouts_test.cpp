@@ -305,7 +305,7 @@ TEST(MapLayouts, ReloadFollowsAnAppliedOverlappingLayoutAndKeepsTheQueue) {
 
 // What the map editor's apply does with its working copy of a layout.
 void apply(nes::map_layouts_t& store, std::uint16_t id, const nes::map_layout_t& edited) {
-    edited.save(*store.image);
+    edited.save(*store.rom);
     store.layouts[id] = edited;
     store.reload_layouts();
 }
@@ -349,7 +349,7 @@ TEST(MapLayouts, AfterAnApplyTheStoreEqualsAFreshRead) {
          [](nes::map_layouts_t& store, nes::map_layout_t& l) {
              l.extend(96, store.free.front());
              store.free.pop();
-             l.reload_block(*store.image, 96);
+             l.reload_block(*store.rom, 96);
              l.cells[96 * 64 + 9] = 0x33;
          }},
         {"a record layout 8 shares with layout 12, painted", 8,
@@ -362,7 +362,7 @@ TEST(MapLayouts, AfterAnApplyTheStoreEqualsAFreshRead) {
          [](nes::map_layouts_t& store, nes::map_layout_t& l) {
              l.extend(3, store.free.front());
              store.free.pop();
-             l.reload_block(*store.image, 3);
+             l.reload_block(*store.rom, 3);
          }},
         {"layout 8 paints a record lying over other layouts' words", 8,
          [&](nes::map_layouts_t&, nes::map_layout_t& l) {

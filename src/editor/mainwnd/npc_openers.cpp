@@ -15,7 +15,7 @@ void open_npc_editor(CZorvanDlg& window) {
     const nes::sprite_frames_t frames(*doc.rom, *doc.sprite_tiles);
     const nes::sprite_model_table_t models(*doc.rom, frames);
     npc_editor_models_t m;
-    m.image = doc.rom.get();
+    m.rom = doc.rom.get();
     m.codec = doc.text_codec.get();
     m.talks = doc.talks.get();
     m.talk_font = doc.talk_font.get();

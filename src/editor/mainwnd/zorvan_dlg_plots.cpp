@@ -48,17 +48,17 @@ struct formation_counts {
     static constexpr std::size_t physical_at = nes::attack_count_table_t::formation_physical;
     static constexpr std::size_t stratagem_at = nes::attack_count_table_t::formation_stratagem;
 
-    formation_counts(nes::rom_t& rom, const nes::plot_t& record)
-        : image(rom), f(nes::formation_table_t::formation_of(record.index).value()) {
-        if (image.is_vexal()) counts.emplace(image.byte(physical_at + f), image.byte(stratagem_at + f));
+    formation_counts(nes::rom_t& image, const nes::plot_t& record)
+        : rom(image), f(nes::formation_table_t::formation_of(record.index).value()) {
+        if (rom.is_vexal()) counts.emplace(rom.byte(physical_at + f), rom.byte(stratagem_at + f));
     }
     void write() const {
         if (!counts) return;
-        image.set_byte(physical_at + f, counts->first);
-        image.set_byte(stratagem_at + f, counts->second);
+        rom.set_byte(physical_at + f, counts->first);
+        rom.set_byte(stratagem_at + f, counts->second);
     }
 
-    nes::rom_t& image;
+    nes::rom_t& rom;
     int f;
     std::optional<FormationDlg::attack_counts_t> counts;
 };

@@ -20,7 +20,7 @@
 
 AdviserPlotDlg::AdviserPlotDlg(nes::rom_t& image, const nes::text_codec_t& codec,
                                const std::vector<nes::plot_t>& plots, QWidget* parent)
-    : dialog(template_number, QStringLiteral("军师计策信息"), parent), image_(image), codec_(codec), plots_(plots) {
+    : dialog(template_number, QStringLiteral("军师计策信息"), parent), rom_(image), codec_(codec), plots_(plots) {
     auto* grid = new QGridLayout(this);
     framework::report_list* schools = add_report(IDC_SCHOOLS);
     schools->setMinimumSize(380, 220);
@@ -47,8 +47,8 @@ AdviserPlotDlg::AdviserPlotDlg(nes::rom_t& image, const nes::text_codec_t& codec
 AdviserPlotDlg::~AdviserPlotDlg() = default;
 
 bool AdviserPlotDlg::OnInitDialog() {
-    table_ = nes::make_adviser_plot_table(image_);
-    const nes::hero_table_t heroes(image_);
+    table_ = nes::make_adviser_plot_table(rom_);
+    const nes::hero_table_t heroes(rom_);
     dialog::OnInitDialog();
     enable(IDC_REMOVE, false);
     enable(IDC_ADD, false);

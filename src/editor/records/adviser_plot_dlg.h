@@ -34,7 +34,7 @@ private:
     void OnSchoolSelected(int school);
     void read_learned_list();
 
-    nes::rom_t& image_;
+    nes::rom_t& rom_;
     const nes::text_codec_t& codec_;
     const std::vector<nes::plot_t>& plots_;
     std::unique_ptr<nes::adviser_plot_table_t> table_;

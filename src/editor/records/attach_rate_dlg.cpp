@@ -42,9 +42,9 @@ QLabel* formula(const char* line) {
 } // namespace
 
 AttachRateDlg::AttachRateDlg(nes::rom_t& image, QWidget* parent)
-    : dialog(template_number, QStringLiteral("攻击倍率信息"), parent), image_(image), table_(image) {
+    : dialog(template_number, QStringLiteral("攻击倍率信息"), parent), rom_(image), table_(image) {
     for (std::size_t i = 0; i < 3; ++i) {
-        shown_[i] = nes::read_multiplier12(image_, multiplier_at[i]) / 255.0;
+        shown_[i] = nes::read_multiplier12(rom_, multiplier_at[i]) / 255.0;
         rates_[i] = shown_[i];
     }
     auto* top = new QVBoxLayout(this);
@@ -167,7 +167,7 @@ void AttachRateDlg::OnEnChangeRandom() {
 void AttachRateDlg::OnOK() {
     if (!UpdateData(true)) return;
     for (std::size_t i = 0; i < 3; ++i)
-        if (rates_[i] != shown_[i]) nes::write_multiplier12(image_, multiplier_at[i], to_multiplier(rates_[i]));
-    table_.save(image_);
+        if (rates_[i] != shown_[i]) nes::write_multiplier12(rom_, multiplier_at[i], to_multiplier(rates_[i]));
+    table_.save(rom_);
     EndDialog(IDOK);
 }

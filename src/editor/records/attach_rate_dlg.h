@@ -44,7 +44,7 @@ private:
     void show_chosen();
     void exchange_chosen(framework::data_exchange& dx);
 
-    nes::rom_t& image_;
+    nes::rom_t& rom_;
     nes::attack_rate_table_t table_;
     std::array<double, 3> shown_{};  // the 12-bit multipliers as v / 255
     std::array<double, 3> rates_{};

@@ -20,7 +20,7 @@ constexpr int IDC_PICK = 1053;
 
 BoxProductInfoDlg::BoxProductInfoDlg(const treasure_map_t& map, std::uint8_t preset_map, QWidget* parent)
     : dialog(template_number, QStringLiteral("宝箱宝物信息"), parent), map_(map), preset_map_(preset_map),
-      goods_(nes::goods_table_t(map.image).goods) {
+      goods_(nes::goods_table_t(map.rom).goods) {
     auto* form = new QFormLayout(this);
     form->addRow(QStringLiteral("物品："), add_combo(IDC_ITEM));
     auto* coord = add_edit(IDC_COORD);

@@ -39,8 +39,8 @@ QString map_text(std::uint8_t map) {
 } // namespace
 
 BoxProductsDlg::BoxProductsDlg(const treasure_map_t& map, QWidget* parent)
-    : dialog(template_number, QStringLiteral("宝箱宝物"), parent), map_(map), table_(map.image),
-      goods_(nes::goods_table_t(map.image).goods) {
+    : dialog(template_number, QStringLiteral("宝箱宝物"), parent), map_(map), table_(map.rom),
+      goods_(nes::goods_table_t(map.rom).goods) {
     auto* grid = new QGridLayout(this);
     auto* maps = new QGroupBox(QStringLiteral("宝箱所在地图"), this);
     auto* mg = new QGridLayout(maps);

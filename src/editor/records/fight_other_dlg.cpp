@@ -22,7 +22,7 @@ constexpr int party_size = 5;
 } // namespace
 
 FightOtherDlg::FightOtherDlg(nes::rom_t& image, QWidget* parent)
-    : dialog(template_number, QStringLiteral("其他信息"), parent), image_(image), table_(image) {
+    : dialog(template_number, QStringLiteral("其他信息"), parent), rom_(image), table_(image) {
     auto* top = new QVBoxLayout(this);
     auto labelled = [this](QGridLayout* g, int r, const char* label, int id) {
         g->addWidget(new QLabel(QString::fromUtf8(label)), r, 0);
@@ -181,6 +181,6 @@ void FightOtherDlg::OnBnClickedRandomise() {
 }
 
 void FightOtherDlg::OnOK() {
-    table_.save(image_);
+    table_.save(rom_);
     EndDialog(IDOK);
 }

@@ -47,6 +47,6 @@ private:
     void fill_targets();
     int code(int id) const;
 
-    nes::rom_t& image_;
+    nes::rom_t& rom_;
     nes::fight_other_table_t table_;
 };

@@ -32,7 +32,7 @@ constexpr int fraction_decimals = 8;
 } // namespace
 
 FightRateDlg::FightRateDlg(nes::rom_t& image, QWidget* parent)
-    : dialog(template_number, QStringLiteral("经验金钱倍率"), parent), image_(image), table_(image) {
+    : dialog(template_number, QStringLiteral("经验金钱倍率"), parent), rom_(image), table_(image) {
     auto* top = new QVBoxLayout(this);
     auto row = [this](QGridLayout* g, int r, const char* label, const pair_t& p) {
         g->addWidget(new QLabel(QString::fromUtf8(label)), r, 0);
@@ -119,6 +119,6 @@ void FightRateDlg::OnEnChange(const pair_t& p) {
 
 void FightRateDlg::OnOK() {
     if (!UpdateData(true)) return;
-    table_.save(image_);
+    table_.save(rom_);
     EndDialog(IDOK);
 }

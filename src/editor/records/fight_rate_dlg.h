@@ -42,6 +42,6 @@ private:
     std::uint16_t& word_entry(const pair_t& p, int index);
     std::uint8_t& byte_entry(const pair_t& p, int index);
 
-    nes::rom_t& image_;
+    nes::rom_t& rom_;
     nes::fight_rate_table_t table_;
 };

@@ -82,7 +82,7 @@ CHeroInfoDlg::CHeroInfoDlg(const tables_t& tables, std::uint8_t number, QWidget*
       t_(tables),
       number_(number),
       hero_(tables.heroes[number]),
-      vexal_(tables.image.is_vexal()),
+      vexal_(tables.rom.is_vexal()),
       name_preview_(tables.codec, tables.talk_font) {
     // No OK or Cancel button: Enter and Esc do nothing, the close box cancels.
     set_enter_esc(framework::enter_esc::swallowed);
@@ -365,12 +365,12 @@ bool CHeroInfoDlg::OnInitDialog() {
     read_descriptor(hero_.sprite);
 
     // Membership, read from the image.
-    critical_ = nes::critical_hero_list_t(t_.image).contains(number_);
+    critical_ = nes::critical_hero_list_t(t_.rom).contains(number_);
     item<QCheckBox>(IDC_CRITICAL)->setChecked(critical_);
     auto* state = combo(IDC_STATE);
     state->remove_all();
     for (std::uint8_t s : listed_states) state->add_code(s, q(nes::hero_state_names.at(s)));
-    state_ = nes::hero_state_table_t(t_.image).state(number_);
+    state_ = nes::hero_state_table_t(t_.rom).state(number_);
     state->show_value(state_);
     // Sized to its longest name, the box would draw that name against its arrow.
     state->setMinimumWidth(state->sizeHint().width() + state->fontMetrics().averageCharWidth());
@@ -380,7 +380,7 @@ bool CHeroInfoDlg::OnInitDialog() {
     for (int id : vexal_only) enable(id, vexal_);
     for (int id : skill_ids) enable(id, vexal_);
     if (vexal_) {
-        const nes::hero_ext_table_t ext(t_.image);
+        const nes::hero_ext_table_t ext(t_.rom);
         for (std::size_t l = 0; l < ext_list_ids.size(); ++l) {
             ext_member_[l] = ext.in_list(l, number_);
             item<QCheckBox>(ext_list_ids[l])->setChecked(ext_member_[l]);
@@ -418,11 +418,11 @@ void CHeroInfoDlg::show_ext_name(int area_id, int code) {
     glyphs.clear();
     // A code past the table has no name to draw.
     if (area_id == IDC_TERRAIN_AREA) {
-        const nes::terrain_ext_names_t names(t_.image);
+        const nes::terrain_ext_names_t names(t_.rom);
         if (code >= 0 && static_cast<std::size_t>(code) < names.field_count())
             glyphs = nes::talk_text_glyphs(names.get(static_cast<std::uint8_t>(code)), t_.talk_font);
     } else {
-        const nes::weapon_ext_names_t names(t_.image);
+        const nes::weapon_ext_names_t names(t_.rom);
         if (code >= 0 && static_cast<std::size_t>(code) < names.field_count())
             glyphs = nes::talk_text_glyphs(names.get(static_cast<std::uint8_t>(code)), t_.talk_font);
     }
@@ -470,7 +470,7 @@ void CHeroInfoDlg::redraw_frames() {
 // ---------------------------------------------------------------- walking sprite
 
 void CHeroInfoDlg::read_descriptor(std::uint8_t number) {
-    descriptor_ = nes::read_sprite_descriptor(t_.image, number);
+    descriptor_ = nes::read_sprite_descriptor(t_.rom, number);
     for (std::size_t i = 0; i < frame_ids.size(); ++i) combo(frame_ids[i])->select_code(descriptor_[i + 1]);
     render_frames();
 }

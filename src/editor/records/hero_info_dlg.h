@@ -107,7 +107,7 @@ public:
     // What the dialog works on; it owns none of them. The sprite models are
     // there for Apply's room check: they move up behind grown records.
     struct tables_t {
-        nes::rom_t& image;
+        nes::rom_t& rom;
         nes::hero_table_t& heroes;
         nes::attack_count_table_t& attack_counts;
         nes::text_codec_t& codec;

@@ -80,14 +80,14 @@ std::optional<CHeroInfoDlg::names_t> CHeroInfoDlg::encode_names() {
     if (item<QLineEdit>(IDC_NAME)->text() != shown_name_) {
         const nes::talk_name_result_t result =
             nes::encode_talk_name(item<QLineEdit>(IDC_NAME)->text().toStdString(), t_.codec, t_.talk_font);
-        if (result.drew_glyphs) nes::glyph_font_t::save(t_.image, t_.talk_font, t_.talk_font.layout);
+        if (result.drew_glyphs) nes::glyph_font_t::save(t_.rom, t_.talk_font, t_.talk_font.layout);
         if (framework::refuse_talk_name(this, result)) return std::nullopt;
         out.name = result.codes;
     }
     if (item<QLineEdit>(IDC_BATTLE_NAME)->text() != shown_battle_name_) {
         const nes::battle_name_result_t result =
             nes::encode_battle_name(item<QLineEdit>(IDC_BATTLE_NAME)->text().toStdString(), t_.codec, t_.battle_font);
-        if (result.drew_glyphs) nes::glyph_font_t::save(t_.image, t_.battle_font, t_.battle_font.layout);
+        if (result.drew_glyphs) nes::glyph_font_t::save(t_.rom, t_.battle_font, t_.battle_font.layout);
         // A failure would zero the battle name: it stops Apply instead.
         if (framework::show_name_failure(this, result)) return std::nullopt;
         out.battle = result.bytes;
@@ -127,7 +127,7 @@ bool CHeroInfoDlg::user_changed_skill(std::size_t skill) const {
 }
 
 bool CHeroInfoDlg::lists_accept() {
-    const nes::critical_hero_list_t critical(t_.image);
+    const nes::critical_hero_list_t critical(t_.rom);
     if (item<QCheckBox>(IDC_CRITICAL)->isChecked() && !critical.contains(number_)) {
         // The extended edition's list reads 0x00 as an empty slot.
         if (vexal_ && number_ == 0) {
@@ -141,7 +141,7 @@ bool CHeroInfoDlg::lists_accept() {
     }
     auto* state = combo(IDC_STATE);
     if (state->code() >= 0 && !state->placeholder_selected() && state->code() != state_) {
-        nes::hero_state_table_t states(t_.image);
+        nes::hero_state_table_t states(t_.rom);
         if (!states.set_state(number_, static_cast<std::uint8_t>(state->code()))) {
             const bool to_slot = state->code() == nes::hero_state_table_t::state_slot;
             framework::ui().message(
@@ -177,9 +177,9 @@ void CHeroInfoDlg::OnBnClickedApply() {
 
     // Nothing refuses from here on.
     hero_.name = names->name;
-    nes::glyph_font_t::save(t_.image, t_.talk_font, t_.talk_font.layout);
+    nes::glyph_font_t::save(t_.rom, t_.talk_font, t_.talk_font.layout);
     hero_.set_battle_name(names->battle);
-    nes::glyph_font_t::save(t_.image, t_.battle_font, t_.battle_font.layout);
+    nes::glyph_font_t::save(t_.rom, t_.battle_font, t_.battle_font.layout);
     hero_.force = force_;
     hero_.intelligence = intelligence_;
     hero_.speed = speed_;
@@ -189,14 +189,14 @@ void CHeroInfoDlg::OnBnClickedApply() {
     hero_.troop_school = picked_or(combo(IDC_TROOP_SCHOOL), hero_.troop_school);
     hero_.adviser_school = picked_or(combo(IDC_ADVISER), hero_.adviser_school);
 
-    nes::critical_hero_list_t critical(t_.image);
+    nes::critical_hero_list_t critical(t_.rom);
     const bool critical_wanted = item<QCheckBox>(IDC_CRITICAL)->isChecked();
     if (critical_wanted && !critical.contains(number_)) critical.add(number_);
     if (!critical_wanted && critical.contains(number_)) critical.remove(number_);
 
     hero_.chapter = chapter_;
 
-    nes::hero_state_table_t states(t_.image);
+    nes::hero_state_table_t states(t_.rom);
     auto* state = combo(IDC_STATE);
     if (state->code() >= 0 && !state->placeholder_selected() && state->code() != state_)
         states.set_state(number_, static_cast<std::uint8_t>(state->code()));
@@ -224,8 +224,8 @@ void CHeroInfoDlg::write_sprite() {
     if (sprite->code() < 0 || sprite->placeholder_selected()) return;
     hero_.sprite = static_cast<std::uint8_t>(sprite->code());
     // Descriptor 0x90 has no bytes of its own: it is shown, never written.
-    if (!nes::write_sprite_descriptor(t_.image, hero_.sprite, descriptor_)) return;
-    const nes::sprite_descriptor_t written = nes::read_sprite_descriptor(t_.image, hero_.sprite);
+    if (!nes::write_sprite_descriptor(t_.rom, hero_.sprite, descriptor_)) return;
+    const nes::sprite_descriptor_t written = nes::read_sprite_descriptor(t_.rom, hero_.sprite);
     for (std::size_t i = 0; i < frames_.size(); ++i) t_.sprite_tiles.set_frame(written[0], written[i + 1], frames_[i]);
 }
 
@@ -247,7 +247,7 @@ void CHeroInfoDlg::write_figure() {
     // The kind and the slots laid out from it change only when the user
     // picked a kind.
     if (kind_picked_)
-        t_.image.set_byte(nes::figure_table_t::kind_offset(static_cast<std::size_t>(figure_number_)), figure_.kind);
+        t_.rom.set_byte(nes::figure_table_t::kind_offset(static_cast<std::size_t>(figure_number_)), figure_.kind);
     t_.figure_tiles.set_tiles(figure_.bank, figure_.tile_slots, figure_images_);
 }
 
@@ -256,7 +256,7 @@ void CHeroInfoDlg::write_extended() {
 
     // A full list, or general 0xFF that would read as a list's end, only
     // warns: that list stays as it is and Apply goes on.
-    nes::hero_ext_table_t ext(t_.image);
+    nes::hero_ext_table_t ext(t_.rom);
     for (std::size_t l = 0; l < ext_list_ids.size(); ++l) {
         const bool wanted = item<QCheckBox>(ext_list_ids[l])->isChecked();
         const bool member = ext.in_list(l, number_);

@@ -25,7 +25,7 @@ HeroModelImgListDlg::HeroModelImgListDlg(nes::rom_t& image, const std::map<std::
                                          const nes::figure_table_t& figures, const nes::palette_store_t& palettes,
                                          QWidget* parent)
     : gallery_dlg(QStringLiteral("武将模型一览"), parent),
-      image_(image),
+      rom_(image),
       heroes_(heroes),
       reader_(reader),
       models_(models),
@@ -41,10 +41,10 @@ bool HeroModelImgListDlg::OnInitDialog() {
         row.general = g;
         row.colors = framework::packed_index_colors(palettes_.get_sprite_palette(hero.palette));
         row.frames = reader_.get_descriptor_frames(hero.sprite);
-        const std::uint8_t attack = image_.byte(nes::hero_t::attack_base + g);
+        const std::uint8_t attack = rom_.byte(nes::hero_t::attack_base + g);
         if (attack >= first_model_number)
             for (const auto& [id, model] : models_.get_hero_models(attack)) row.models.push_back(models_.compose(model));
-        row.figure = figures_.get_tiles(figures_.get(image_.byte(nes::hero_t::death_base + g)));
+        row.figure = figures_.get_tiles(figures_.get(rom_.byte(nes::hero_t::death_base + g)));
         rows_.push_back(std::move(row));
     }
     const QSize client = client_size();

@@ -47,7 +47,7 @@ protected:
     nes::picture_t make_export() const override;
 
 private:
-    nes::rom_t& image_;
+    nes::rom_t& rom_;
     const std::map<std::uint8_t, nes::hero_t>& heroes_;
     const nes::sprite_frames_t& reader_;
     const nes::hero_model_table_t& models_;

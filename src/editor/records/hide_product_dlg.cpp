@@ -25,8 +25,8 @@ constexpr std::uint8_t every_map = 255;
 } // namespace
 
 HideProductDlg::HideProductDlg(const treasure_map_t& map, QWidget* parent)
-    : dialog(template_number, QStringLiteral("隐藏宝物"), parent), map_(map), table_(map.image),
-      goods_(nes::goods_table_t(map.image).goods) {
+    : dialog(template_number, QStringLiteral("隐藏宝物"), parent), map_(map), table_(map.rom),
+      goods_(nes::goods_table_t(map.rom).goods) {
     auto* grid = new QGridLayout(this);
     auto* list = add_report(IDC_LIST);
     list->set_columns({{QStringLiteral("序号"), 50}, {QStringLiteral("坐标"), 100}, {QStringLiteral("物品"), 150}});

@@ -40,7 +40,7 @@ QGroupBox* steps_box(framework::dialog& d, const QString& title, int diff0, int 
 int PlotAIDlg::rate_box(int i) { return first_ids[i / 4] + i % 4; }
 
 PlotAIDlg::PlotAIDlg(nes::rom_t& image, QWidget* parent)
-    : dialog(template_number, QStringLiteral("计策AI决策"), parent), image_(image) {
+    : dialog(template_number, QStringLiteral("计策AI决策"), parent), rom_(image) {
     auto* column = new QVBoxLayout(this);
     column->addWidget(new QLabel(QStringLiteral("AI计策决策表，一共12档。根据剩余兵士数做选择一档执行。"), this));
     auto* rule = new QLabel(QStringLiteral("生成一个随机值，然后判断是否小于最左谋略方案，如果小于则执行，"
@@ -93,7 +93,7 @@ PlotAIDlg::PlotAIDlg(nes::rom_t& image, QWidget* parent)
 PlotAIDlg::~PlotAIDlg() = default;
 
 bool PlotAIDlg::OnInitDialog() {
-    table_ = nes::make_plot_ai_table(image_);
+    table_ = nes::make_plot_ai_table(rom_);
     dialog::OnInitDialog();
     for (int i = 0; i < 4; ++i) {
         auto* c = item<framework::code_combo>(IDC_CATEGORY0 + i);

@@ -45,6 +45,6 @@ private:
     static int rate_box(int i);
     static int rate_max(int i) { return (i / 4) % 2 == 0 ? 0xFF : 15; }
 
-    nes::rom_t& image_;
+    nes::rom_t& rom_;
     std::unique_ptr<nes::plot_ai_table_t> table_;
 };

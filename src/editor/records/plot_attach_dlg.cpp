@@ -21,7 +21,7 @@ QString utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cas
 
 PlotAttachDlg::PlotAttachDlg(nes::rom_t& image, const nes::text_codec_t& codec,
                              const std::vector<nes::plot_t>& plots, QWidget* parent)
-    : dialog(template_number, QStringLiteral("攻击策略信息"), parent), image_(image), codec_(codec), plots_(plots) {
+    : dialog(template_number, QStringLiteral("攻击策略信息"), parent), rom_(image), codec_(codec), plots_(plots) {
     auto* top = new QGridLayout(this);
     top->addWidget(new QLabel(QStringLiteral("策略："), this), 0, 0);
     top->addWidget(add_combo(IDC_PLOT), 0, 1);
@@ -67,7 +67,7 @@ nes::attack_plot_t* PlotAttachDlg::chosen() {
 }
 
 bool PlotAttachDlg::OnInitDialog() {
-    table_ = nes::make_attack_plot_table(image_, plots_);
+    table_ = nes::make_attack_plot_table(rom_, plots_);
     dialog::OnInitDialog();
     auto* plots = item<framework::code_combo>(IDC_PLOT);
     for (const auto& [n, e] : table_->entries) plots->add_item(plot_text::entry(codec_, plots_, n), n);

@@ -43,7 +43,7 @@ private:
     void OnEffectPicked(int id);
     nes::attack_plot_t* chosen();
 
-    nes::rom_t& image_;
+    nes::rom_t& rom_;
     const nes::text_codec_t& codec_;
     const std::vector<nes::plot_t>& plots_;
     std::unique_ptr<nes::attack_plot_table_t> table_;

@@ -12,7 +12,7 @@
 
 PlotCliqueDlg::PlotCliqueDlg(nes::rom_t& image, const nes::text_codec_t& codec,
                              const std::vector<nes::plot_t>& plots, QWidget* parent)
-    : dialog(template_number, QStringLiteral("敌计策流派信息"), parent), image_(image), codec_(codec), plots_(plots) {
+    : dialog(template_number, QStringLiteral("敌计策流派信息"), parent), rom_(image), codec_(codec), plots_(plots) {
     auto* grid = new QGridLayout(this);
     framework::report_list* schools = add_report(IDC_SCHOOLS);
     schools->setMinimumSize(380, 320);
@@ -36,7 +36,7 @@ QString PlotCliqueDlg::school_text(int school) const {
 }
 
 bool PlotCliqueDlg::OnInitDialog() {
-    table_ = nes::make_plot_clique_table(image_);
+    table_ = nes::make_plot_clique_table(rom_);
     dialog::OnInitDialog();
     for (int id : slot_ids) {
         auto* c = item<framework::code_combo>(id);

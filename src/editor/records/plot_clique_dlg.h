@@ -32,7 +32,7 @@ private:
     void OnCbnSelchangeSlot();
     QString school_text(int school) const;
 
-    nes::rom_t& image_;
+    nes::rom_t& rom_;
     const nes::text_codec_t& codec_;
     const std::vector<nes::plot_t>& plots_;
     std::unique_ptr<nes::plot_clique_table_t> table_;

@@ -21,7 +21,7 @@ bool contains(const std::vector<int>& v, int n) { return std::find(v.begin(), v.
 
 PlotOtherDlg::PlotOtherDlg(nes::rom_t& image, const nes::text_codec_t& codec, const std::vector<nes::plot_t>& plots,
                            QWidget* parent)
-    : dialog(template_number, QStringLiteral("策略其他信息"), parent), image_(image), codec_(codec), plots_(plots) {
+    : dialog(template_number, QStringLiteral("策略其他信息"), parent), rom_(image), codec_(codec), plots_(plots) {
     auto* column = new QVBoxLayout(this);
     column->addWidget(framework::add_list_pair_box(*this, QStringLiteral("成功率减半计策"), IDC_HALVED,
                                                    IDC_HALVED_REMOVE, IDC_HALVED_ADD, IDC_HALVED_CANDIDATES));
@@ -46,8 +46,8 @@ PlotOtherDlg::PlotOtherDlg(nes::rom_t& image, const nes::text_codec_t& codec, co
 PlotOtherDlg::~PlotOtherDlg() = default;
 
 bool PlotOtherDlg::OnInitDialog() {
-    halved_ = nes::make_halved_plot_list(image_);
-    table_ = nes::make_other_plot_table(image_);
+    halved_ = nes::make_halved_plot_list(rom_);
+    table_ = nes::make_other_plot_table(rom_);
     dialog::OnInitDialog();
     const auto entry = [this](int n) { return plot_text::entry(codec_, plots_, n); };
     for (std::uint8_t n : halved_->plots)

@@ -42,7 +42,7 @@ private:
     void store_halved_plots();
     void store_battle_plots();
 
-    nes::rom_t& image_;
+    nes::rom_t& rom_;
     const nes::text_codec_t& codec_;
     const std::vector<nes::plot_t>& plots_;
     std::unique_ptr<nes::halved_plot_list_t> halved_;

@@ -13,7 +13,7 @@
 
 PlotRecorverDlg::PlotRecorverDlg(nes::rom_t& image, const nes::text_codec_t& codec,
                                  const std::vector<nes::plot_t>& plots, QWidget* parent)
-    : dialog(template_number, QStringLiteral("恢复计策信息"), parent), image_(image), codec_(codec), plots_(plots) {
+    : dialog(template_number, QStringLiteral("恢复计策信息"), parent), rom_(image), codec_(codec), plots_(plots) {
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("计策："), this), 0, 0);
     grid->addWidget(add_combo(IDC_PLOT), 0, 1);
@@ -30,7 +30,7 @@ PlotRecorverDlg::~PlotRecorverDlg() = default;
 int PlotRecorverDlg::chosen() const { return item<framework::code_combo>(IDC_PLOT)->code(); }
 
 bool PlotRecorverDlg::OnInitDialog() {
-    table_ = nes::make_recovery_plot_table(image_, plots_);
+    table_ = nes::make_recovery_plot_table(rom_, plots_);
     dialog::OnInitDialog();
     auto* plots = item<framework::code_combo>(IDC_PLOT);
     for (const auto& [n, amount] : table_->amounts) plots->add_item(plot_text::entry(codec_, plots_, n), n);

@@ -30,7 +30,7 @@ private:
     void OnEnChangeAmount();
     int chosen() const;
 
-    nes::rom_t& image_;
+    nes::rom_t& rom_;
     const nes::text_codec_t& codec_;
     const std::vector<nes::plot_t>& plots_;
     std::unique_ptr<nes::recovery_plot_table_t> table_;

@@ -42,7 +42,7 @@ bool contains(const std::vector<int>& v, int n) { return std::find(v.begin(), v.
 PlotSpecialDlg::PlotSpecialDlg(nes::rom_t& image, const nes::text_codec_t& codec, const nes::hero_table_t& heroes,
                                const std::vector<nes::plot_t>& plots, QWidget* parent)
     : dialog(template_number, QStringLiteral("特殊计策信息"), parent),
-      image_(image), codec_(codec), heroes_(heroes), plots_(plots) {
+      rom_(image), codec_(codec), heroes_(heroes), plots_(plots) {
     auto* grid = new QGridLayout(this);
     grid->addWidget(framework::add_list_pair_box(*this, QStringLiteral("寂静阵限制计策"), IDC_SILENCE,
                                                  IDC_SILENCE_REMOVE, IDC_SILENCE_ADD, IDC_SILENCE_CANDIDATES),
@@ -86,7 +86,7 @@ PlotSpecialDlg::PlotSpecialDlg(nes::rom_t& image, const nes::text_codec_t& codec
 PlotSpecialDlg::~PlotSpecialDlg() = default;
 
 bool PlotSpecialDlg::OnInitDialog() {
-    table_ = nes::make_special_plot_table(image_);
+    table_ = nes::make_special_plot_table(rom_);
     dialog::OnInitDialog();
     for (std::uint8_t n : table_->silence_plots)
         if (n != 0x00 && n != 0xFF) silence_->add_member(n, plot_text::entry(codec_, plots_, n));

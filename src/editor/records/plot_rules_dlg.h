@@ -47,7 +47,7 @@ private:
     void store_immune_heroes();
     void OnEnChangeRevived();
 
-    nes::rom_t& image_;
+    nes::rom_t& rom_;
     const nes::text_codec_t& codec_;
     const nes::hero_table_t& heroes_;
     const std::vector<nes::plot_t>& plots_;

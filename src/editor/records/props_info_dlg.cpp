@@ -29,7 +29,7 @@ QString q(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_
 CPropsInfoDlg::CPropsInfoDlg(nes::rom_t& image, nes::goods_t& goods, nes::text_codec_t& codec,
                              nes::glyph_font_t& talk_font, fit_check_t fits, QWidget* parent)
     : dialog(IDD, QStringLiteral("道具信息"), parent),
-      image_(image),
+      rom_(image),
       goods_(goods),
       talk_font_(talk_font),
       name_(codec, talk_font, std::move(fits), {res::goods_names_do_not_fit, res::goods_records_do_not_fit}),
@@ -99,8 +99,8 @@ void CPropsInfoDlg::show_kind_name(int kind) {
     // The weapon kinds' in-game names exist on the extended edition only; a
     // plain image has no such table, so its box stays empty. They are read
     // afresh, so an edit made meanwhile shows.
-    if (image_.is_vexal() && kind >= 0 && kind <= last_weapon_kind) {
-        const nes::weapon_ext_names_t names(image_);
+    if (rom_.is_vexal() && kind >= 0 && kind <= last_weapon_kind) {
+        const nes::weapon_ext_names_t names(rom_);
         kind_preview_.show(names.get(static_cast<std::uint8_t>(kind)));
     } else {
         kind_preview_.show({});
@@ -118,8 +118,8 @@ void CPropsInfoDlg::OnOK() {
     // Glyphs drawn for new codes belong in the image whatever happens next:
     // the codes stay given, and the tables are saved with the image.
     if (name_.drew_glyphs()) {
-        image_.require(0, talk_font_.layout.end(), "talk font");
-        nes::glyph_font_t::save(image_, talk_font_, talk_font_.layout);
+        rom_.require(0, talk_font_.layout.end(), "talk font");
+        nes::glyph_font_t::save(rom_, talk_font_, talk_font_.layout);
     }
     if (!name) return;  // the message was shown
 

@@ -52,7 +52,7 @@ private:
     void OnCbnSelchangeKind();
     void show_kind_name(int kind);
 
-    nes::rom_t& image_;
+    nes::rom_t& rom_;
     nes::goods_t& goods_;
     nes::glyph_font_t& talk_font_;
     framework::record_name name_;

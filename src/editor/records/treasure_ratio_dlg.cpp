@@ -17,11 +17,11 @@ constexpr int IDC_CHANCE = 1004;
 } // namespace
 
 TreasureRatioDlg::TreasureRatioDlg(nes::rom_t& image, QWidget* parent)
-    : dialog(template_number, QStringLiteral("掉宝信息"), parent), image_(image) {
-    image_.require(nes::drop_chance_at, nes::drop_rates_at + 6 - nes::drop_chance_at, "drop parameters");
-    shown_range_ = static_cast<std::uint8_t>(image_.byte(nes::drop_random_range_at) + 1);
-    chance_ = image_.byte(nes::drop_chance_at);
-    rates_ = nes::read_drop_rates(image_);
+    : dialog(template_number, QStringLiteral("掉宝信息"), parent), rom_(image) {
+    rom_.require(nes::drop_chance_at, nes::drop_rates_at + 6 - nes::drop_chance_at, "drop parameters");
+    shown_range_ = static_cast<std::uint8_t>(rom_.byte(nes::drop_random_range_at) + 1);
+    chance_ = rom_.byte(nes::drop_chance_at);
+    rates_ = nes::read_drop_rates(rom_);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("生成随机数：")), 0, 0);
@@ -53,8 +53,8 @@ void TreasureRatioDlg::DoDataExchange(framework::data_exchange& dx) {
 
 void TreasureRatioDlg::OnOK() {
     if (!UpdateData(true)) return;
-    nes::write_drop_rates(image_, rates_);
-    image_.set_byte(nes::drop_random_range_at, static_cast<std::uint8_t>(shown_range_ - 1));
-    image_.set_byte(nes::drop_chance_at, chance_);
+    nes::write_drop_rates(rom_, rates_);
+    rom_.set_byte(nes::drop_random_range_at, static_cast<std::uint8_t>(shown_range_ - 1));
+    rom_.set_byte(nes::drop_chance_at, chance_);
     EndDialog(IDOK);
 }

@@ -23,7 +23,7 @@ public:
     void OnOK() override;
 
 private:
-    nes::rom_t& image_;
+    nes::rom_t& rom_;
     // The range byte is shown one up (0-X counts X + 1 numbers) and written
     // back one down, so an untouched field keeps its byte.
     std::uint8_t shown_range_ = 0;

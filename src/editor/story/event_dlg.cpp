@@ -13,7 +13,7 @@
 #include "story/instruction_dlg.h"
 
 EventDlg::EventDlg(nes::rom_t& image, nes::text_codec_t& codec, const nes::hero_table_t& heroes, QWidget* parent)
-    : dialog(template_number, QStringLiteral("事件信息"), parent), image_(image), codec_(codec), heroes_(heroes) {
+    : dialog(template_number, QStringLiteral("事件信息"), parent), rom_(image), codec_(codec), heroes_(heroes) {
     auto* top = new QVBoxLayout(this);
     auto* list = add_report(IDC_LIST);
     list->set_columns({{QStringLiteral("序号"), 50}, {QStringLiteral("指令"), 80}, {QStringLiteral("内容"), 200}});
@@ -33,8 +33,8 @@ bool EventDlg::OnInitDialog() {
     dialog::OnInitDialog();
     // The instruction dialog reads the item table from a button of this one;
     // its bounds are checked now so that no later step can fail on them.
-    image_.require(0, nes::goods_table_t::required_size, "item table");
-    FillEventList(nes::event_table_t(image_));
+    rom_.require(0, nes::goods_table_t::required_size, "item table");
+    FillEventList(nes::event_table_t(rom_));
     return true;
 }
 
@@ -50,11 +50,11 @@ void EventDlg::FillEventList(const nes::event_table_t& table) {
 }
 
 void EventDlg::OnBnClickedAdd() {
-    InstructionDlg dlg(image_, codec_, heroes_, this);
+    InstructionDlg dlg(rom_, codec_, heroes_, this);
     if (dlg.DoModal() != IDOK) return;
     // Nothing to place: an event needs at least one instruction.
     if (dlg.instructions().empty()) return;
-    nes::event_table_t table(image_);
+    nes::event_table_t table(rom_);
     if (table.add(dlg.instructions()) == 0 || !table.save()) {
         framework::ui().message(this, QStringLiteral("可用地址空间不足，不能写入新指令"));
         return;

@@ -27,7 +27,7 @@ public:
     void OnBnClickedAdd();
 
 private:
-    nes::rom_t& image_;
+    nes::rom_t& rom_;
     nes::text_codec_t& codec_;
     const nes::hero_table_t& heroes_;
 };

@@ -25,9 +25,9 @@ constexpr int IDC_SP = 1005;
 InitStatusDlg::InitStatusDlg(const map_models_t& map, const nes::hero_table_t& heroes, QWidget* parent)
     : dialog(template_number, QStringLiteral("初始状态信息"), parent), map_(map), heroes_(heroes),
       places_(*this, map, QStringLiteral("初始点"), {{{1006, 1008, 1053}, {1007, 1009, 1054}, {1010, 1011, 1055}}}),
-      start_(nes::read_location_triple(map.image, start_at)), money_(map.image.byte(money_at)),
-      level_(map.image.byte(level_at)), sp_(map.image.byte(sp_at)) {
-    map.image.require(general_at, 1, "starting general");
+      start_(nes::read_location_triple(map.rom, start_at)), money_(map.rom.byte(money_at)),
+      level_(map.rom.byte(level_at)), sp_(map.rom.byte(sp_at)) {
+    map.rom.require(general_at, 1, "starting general");
     auto* top = new QGridLayout(this);
     auto* state = new QGridLayout;
     state->addWidget(new QLabel(QStringLiteral("人物：")), 0, 0);
@@ -55,7 +55,7 @@ bool InitStatusDlg::OnInitDialog() {
     generals->remove_all();
     for (const auto& [number, hero] : heroes_)
         generals->add_code(number, QString::fromStdString(nes::utf8_to_ansi(map_.codec.decode(hero.name))));
-    generals->show_value(map_.image.byte(general_at));
+    generals->show_value(map_.rom.byte(general_at));
     places_.fill_maps(false);
     places_.show(start_);
     return dialog::OnInitDialog();
@@ -71,7 +71,7 @@ void InitStatusDlg::PickPlace(place_rows::place_t which) { places_.pick(which, s
 
 void InitStatusDlg::OnOK() {
     if (!UpdateData(true)) return;
-    nes::rom_t& image = map_.image;
+    nes::rom_t& image = map_.rom;
     image.set_byte(general_at, static_cast<std::uint8_t>(item<framework::code_combo>(IDC_GENERAL)->code(image.byte(general_at))));
     image.set_byte(money_at, money_);
     image.set_byte(level_at, level_);

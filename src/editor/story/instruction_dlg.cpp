@@ -42,7 +42,7 @@ const chosen_buttons needs_choice[] = {
 
 InstructionDlg::InstructionDlg(nes::rom_t& image, nes::text_codec_t& codec, const nes::hero_table_t& heroes,
                                QWidget* parent)
-    : dialog(template_number, QStringLiteral(" 指令设置"), parent), image_(image), codec_(codec), heroes_(heroes) {
+    : dialog(template_number, QStringLiteral(" 指令设置"), parent), rom_(image), codec_(codec), heroes_(heroes) {
     auto* top = new QGridLayout(this);
 
     auto* generals = new QGroupBox(QStringLiteral("武将"), this);
@@ -115,7 +115,7 @@ InstructionDlg::~InstructionDlg() = default;
 
 bool InstructionDlg::OnInitDialog() {
     dialog::OnInitDialog();
-    goods_ = nes::make_goods_table(image_);
+    goods_ = nes::make_goods_table(rom_);
 
     auto* generals = item<framework::code_combo>(IDC_GENERAL);
     for (const auto& [g, hero] : heroes_) generals->add_code(g, framework::game_text(codec_, hero.name));

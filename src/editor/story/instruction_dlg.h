@@ -66,7 +66,7 @@ private:
     QString general_name(int g) const;
     QString goods_name(int id) const;
 
-    nes::rom_t& image_;
+    nes::rom_t& rom_;
     nes::text_codec_t& codec_;
     const nes::hero_table_t& heroes_;
     std::unique_ptr<nes::goods_table_t> goods_;

@@ -112,7 +112,7 @@ CPlotFight::CPlotFight(nes::rom_t& image, nes::text_codec_t& codec, nes::glyph_f
                        nes::palette_store_t& palettes, layouts_source layouts, records_fit_check records_fit,
                        QWidget* parent)
     : dialog(IDD, QStringLiteral("剧情战信息"), parent),
-      image_(image),
+      rom_(image),
       codec_(codec),
       talk_font_(talk_font),
       talks_(talks),
@@ -277,24 +277,24 @@ QString CPlotFight::hero_name(std::uint8_t g) const {
 bool CPlotFight::OnInitDialog() {
     dialog::OnInitDialog();
     const std::uint8_t n = fight_.id;
-    const bool vexal = image_.is_vexal();
+    const bool vexal = rom_.is_vexal();
 
     // Every table is read before a control is filled, so an image too short
     // for one opens nothing.
-    const nes::fixed_soldier_table_t troops(image_);
-    const std::size_t schools = nes::read_plot_cliques(image_).size();
-    const nes::drop_school_table_t drops(image_);
-    const nes::hero_state_table_t states(image_);
-    const nes::plot_fight_limit_t limit(image_);
-    const nes::plot_fight_surprise_t surprise(image_);
-    const nes::plot_fight_music_t music(image_);
-    const nes::plot_fight_auto_t autos(image_);
-    const nes::plot_fight_death_t death(image_);
+    const nes::fixed_soldier_table_t troops(rom_);
+    const std::size_t schools = nes::read_plot_cliques(rom_).size();
+    const nes::drop_school_table_t drops(rom_);
+    const nes::hero_state_table_t states(rom_);
+    const nes::plot_fight_limit_t limit(rom_);
+    const nes::plot_fight_surprise_t surprise(rom_);
+    const nes::plot_fight_music_t music(rom_);
+    const nes::plot_fight_auto_t autos(rom_);
+    const nes::plot_fight_death_t death(rom_);
     std::optional<nes::hero_ext_table_t> ext;
     std::optional<nes::fight_formation_table_t> formations;
     if (vexal) {
-        ext.emplace(image_);
-        formations.emplace(image_);
+        ext.emplace(rom_);
+        formations.emplace(rom_);
     }
     post_battle_ = states.post_battle;
     if (ext) {
@@ -393,7 +393,7 @@ bool CPlotFight::OnInitDialog() {
 
 void CPlotFight::fill_talks() {
     const std::uint8_t n = fight_.id;
-    fight_talks_ = std::make_unique<nes::plot_fight_talks_t>(nes::make_plot_fight_talks(image_, talks_));
+    fight_talks_ = std::make_unique<nes::plot_fight_talks_t>(nes::make_plot_fight_talks(rom_, talks_));
     const nes::plot_fight_talks_t::refs_t refs = fight_talks_->refs(n);
     const auto [before_text, after_text] = fight_talks_->get_texts(n);
     struct shown_t {
@@ -441,7 +441,7 @@ void CPlotFight::OnBnClickedEditTalk(bool before) {
     const int group = item<code_combo>(c.group)->code(0xFF);
     // No text of the bank to edit.
     if (group >= nes::talk_texts_t::group_count) return;
-    CTalkDlg dlg(image_, codec_, talk_font_, talks_, group, item<code_combo>(c.index)->code(0), this);
+    CTalkDlg dlg(rom_, codec_, talk_font_, talks_, group, item<code_combo>(c.index)->code(0), this);
     if (dlg.DoModal() == IDOK) RefreshTalk(before);
 }
 
@@ -495,7 +495,7 @@ void CPlotFight::PickCoordinate() {
     if (!shown) return;
     const nes::map_coord_t coord{(*shown)[0], (*shown)[1], (*shown)[2], (*shown)[3]};
     const std::uint8_t map = nes::world_map_of(coord);
-    const auto picked = pick_map_coord(this, image_, codec_, &talks_, talk_font_, palettes_, layouts_(), map,
+    const auto picked = pick_map_coord(this, rom_, codec_, &talks_, talk_font_, palettes_, layouts_(), map,
                                        {{map, QStringLiteral("战斗"), coord}});
     if (!picked) return;
     const nes::map_coord_t& c = picked->coord;
@@ -551,7 +551,7 @@ std::optional<nes::plot_fight_form_t> CPlotFight::read_form() {
     form.automatic_enemy = checked(IDC_AUTO_ENEMY);
     form.automatic_power = byte_of(IDC_AUTO_POWER);
     form.death = checked(IDC_DEATH);
-    if (image_.is_vexal()) form.formation = byte_of(IDC_FORMATION);
+    if (rom_.is_vexal()) form.formation = byte_of(IDC_FORMATION);
     return form;
 }
 
@@ -559,7 +559,7 @@ void CPlotFight::OnBnClickedApply() {
     const std::optional<nes::plot_fight_form_t> form = read_form();
     if (!form) return;
     const bool generals = form->changes_generals(heroes_);
-    if (const auto refused = form->apply(image_, fight_, heroes_, records_fit_)) {
+    if (const auto refused = form->apply(rom_, fight_, heroes_, records_fit_)) {
         framework::ui().message(this, refusal_text(*refused));
         return;
     }

@@ -121,7 +121,7 @@ private:
     // talk references.
     void store_talk_refs();
 
-    nes::rom_t& image_;
+    nes::rom_t& rom_;
     nes::text_codec_t& codec_;
     nes::glyph_font_t& talk_font_;
     nes::talk_texts_t& talks_;

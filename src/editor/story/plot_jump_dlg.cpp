@@ -13,4 +13,4 @@ PlotJumpDlg::PlotJumpDlg(const map_models_t& map, QWidget* parent)
                            {{{1004, 1009, 1053}, {1005, 1008, 1054}, {1003, 1010, 1055}}},
                            {QStringLiteral("房屋编号："), QStringLiteral("城市编号："), QStringLiteral("大地图：")},
                            true},
-                          map, nes::make_plot_jump_table(map.image), parent) {}
+                          map, nes::make_plot_jump_table(map.rom), parent) {}

@@ -10,4 +10,4 @@ RestartInfoDlg::RestartInfoDlg(const map_models_t& map, QWidget* parent)
                            {{{1006, 1008, 1053}, {1007, 1009, 1054}, {1010, 1011, 1055}}},
                            {QStringLiteral("宫殿/房间："), QStringLiteral("城市/村庄："), QStringLiteral("大地图：")},
                            false},
-                          map, nes::make_restart_table(map.image), parent) {}
+                          map, nes::make_restart_table(map.rom), parent) {}

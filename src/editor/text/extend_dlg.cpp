@@ -19,7 +19,7 @@ ExtendDlg::ExtendDlg(int mode, nes::rom_t& image, nes::text_codec_t& codec, nes:
                      QWidget* parent)
     : dialog(template_number, QStringLiteral("Dialog"), parent),
       mode_(mode),
-      image_(image),
+      rom_(image),
       codec_(codec),
       talk_font_(talk_font),
       preview_(codec, talk_font) {
@@ -40,8 +40,8 @@ ExtendDlg::ExtendDlg(int mode, nes::rom_t& image, nes::text_codec_t& codec, nes:
 ExtendDlg::~ExtendDlg() = default;
 
 std::unique_ptr<nes::fixed_name_table_t> ExtendDlg::read_table() const {
-    if (weapons()) return std::make_unique<nes::weapon_ext_names_t>(image_);
-    return std::make_unique<nes::terrain_ext_names_t>(image_);
+    if (weapons()) return std::make_unique<nes::weapon_ext_names_t>(rom_);
+    return std::make_unique<nes::terrain_ext_names_t>(rom_);
 }
 
 bool ExtendDlg::OnInitDialog() {
@@ -72,12 +72,12 @@ void ExtendDlg::OnOK() {
     // On failure the field keeps its name and the user may type another.
     if (framework::show_name_failure(this, result)) return;
     // Everything that may be refused is checked before anything is written.
-    if (result.drew_glyphs) image_.require(0, talk_font_.layout.end(), "talk font");
+    if (result.drew_glyphs) rom_.require(0, talk_font_.layout.end(), "talk font");
     const auto field = static_cast<std::uint8_t>(index);
     table->set(field, result.codes);  // an empty box clears the field
     table->save_field(field);
     // The new codes reach the character tables at the next save of the image;
     // their glyphs must be in the image by then too.
-    if (result.drew_glyphs) nes::glyph_font_t::save(image_, talk_font_, talk_font_.layout);
+    if (result.drew_glyphs) nes::glyph_font_t::save(rom_, talk_font_, talk_font_.layout);
     EndDialog(IDOK);
 }

@@ -42,7 +42,7 @@ private:
     std::string typed_name() const;
 
     int mode_;
-    nes::rom_t& image_;
+    nes::rom_t& rom_;
     nes::text_codec_t& codec_;
     nes::glyph_font_t& talk_font_;
     framework::name_preview preview_;

@@ -33,7 +33,7 @@ FontEditorDlg::FontEditorDlg(const font_side& side, nes::rom_t& image, nes::glyp
                              nes::text_codec_t& codec, QWidget* parent)
     : dialog(side.is_talk() ? IDD_TALK : IDD_FIGHT,
              side.is_talk() ? QStringLiteral("字库信息") : QStringLiteral("战斗名字信息"), parent),
-      image_(image), font_(font), editor_(side, font, codec) {
+      rom_(image), font_(font), editor_(side, font, codec) {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, around);
     setPalette(pal);
@@ -159,7 +159,7 @@ void FontEditorDlg::paint_grid(QPainter& p) const {
 
 void FontEditorDlg::OnOK() {
     try {
-        nes::glyph_font_t::save(image_, font_, editor_.side().layout());
+        nes::glyph_font_t::save(rom_, font_, editor_.side().layout());
     } catch (const nes::image_error&) {
         framework::ui().message(this, QString::fromUtf8(res::image_too_short));
         return;

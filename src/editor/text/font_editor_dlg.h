@@ -52,7 +52,7 @@ private:
     // The glyph of the cell under a point of the grid, or -1 outside the grid.
     int glyph_at(QPoint pos) const;
 
-    nes::rom_t& image_;
+    nes::rom_t& rom_;
     nes::glyph_font_t& font_;
     font_editor editor_;
     framework::code_combo* banks_ = nullptr;

@@ -60,7 +60,7 @@ constexpr std::size_t event_entry_width = 127;
 CTalkDlg::CTalkDlg(nes::rom_t& image, nes::text_codec_t& codec, nes::glyph_font_t& talk_font,
                    nes::talk_texts_t& talks, int group, int index, QWidget* parent)
     : dialog(template_number, QStringLiteral("对话信息"), parent),
-      image_(image),
+      rom_(image),
       codec_(codec),
       talk_font_(talk_font),
       talks_(talks),
@@ -102,8 +102,8 @@ CTalkDlg::CTalkDlg(nes::rom_t& image, nes::text_codec_t& codec, nes::glyph_font_
 bool CTalkDlg::OnInitDialog() {
     dialog::OnInitDialog();
     // Checked now, so that no apply can fail on them after it began.
-    image_.require(0, talk_font_.layout.end(), "talk font");
-    const nes::event_table_t table(image_);
+    rom_.require(0, talk_font_.layout.end(), "talk font");
+    const nes::event_table_t table(rom_);
 
     const nes::game_text_t& text = talks_.text(key_);
     item<QPlainTextEdit>(IDC_ORIGINAL)->setPlainText(framework::lf_text(nes::to_display_text(text, codec_)));
@@ -159,7 +159,7 @@ const char* CTalkDlg::refusal(const nes::game_text_t& text) const {
     if (!talks_.stores_as_read(key_, text)) {
         const auto bytes = nes::encode_talk_text(text);
         if (!bytes) return res::talk_missing_operand;
-        if (nes::has_invalid_talk_code(text, image_.is_vexal())) return res::talk_invalid_code;
+        if (nes::has_invalid_talk_code(text, rom_.is_vexal())) return res::talk_invalid_code;
         if (bytes->size() > nes::talk_text_max_size) return res::talk_too_long;
     }
     if (talks_.layout_failure(key_, text)) return res::talk_bank_full;
@@ -195,6 +195,6 @@ void CTalkDlg::OnOK() {
     }
     // The new codes reach the character tables at the next save of the
     // image; their glyphs must be in the image by then too.
-    if (parsed.drew_glyphs) nes::glyph_font_t::save(image_, talk_font_, talk_font_.layout);
+    if (parsed.drew_glyphs) nes::glyph_font_t::save(rom_, talk_font_, talk_font_.layout);
     EndDialog(IDOK);
 }

@@ -50,7 +50,7 @@ private:
     // The message that refuses a parsed text, or nullptr when it may be stored.
     const char* refusal(const nes::game_text_t& text) const;
 
-    nes::rom_t& image_;
+    nes::rom_t& rom_;
     nes::text_codec_t& codec_;
     nes::glyph_font_t& talk_font_;
     nes::talk_texts_t& talks_;

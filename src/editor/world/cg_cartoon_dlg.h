@@ -52,7 +52,7 @@ private:
     void paint_tiles(QPainter& p) const;
     void clear_selection();
 
-    nes::rom_t& image_;
+    nes::rom_t& rom_;
     nes::palette_store_t& palettes_;
     nes::cg_pictures_t& cg_;
     std::size_t chosen_ = 0;

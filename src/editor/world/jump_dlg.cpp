@@ -26,7 +26,7 @@ JumpDlg::JumpDlg(const treasure_map_t& map, int table, QWidget* parent)
     : dialog(template_number, QStringLiteral("跳转"), parent),
       map_(map),
       table_(table),
-      jumps_(nes::make_jump_table(map.image)) {
+      jumps_(nes::make_jump_table(map.rom)) {
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("地图编号："), this), 0, 0);
     grid->addWidget(add_combo(IDC_MAP), 0, 1);

@@ -50,7 +50,7 @@ std::unique_ptr<map_editor_model_t> make_map_editor_model(nes::rom_t& image, nes
                                                           nes::palette_store_t& palettes,
                                                           nes::map_layouts_t& layouts) {
     auto model = std::make_unique<map_editor_model_t>();
-    model->image = &image;
+    model->rom = &image;
     model->text_codec = &codec;
     model->talks = talks;
     model->talk_font = &talk_font;

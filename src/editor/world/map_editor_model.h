@@ -38,7 +38,7 @@ struct map_editor_model_t {
     map_editor_model_t& operator=(const map_editor_model_t&) = delete;
 
     // ---- the document models it is made from (not owned; talks may be null)
-    nes::rom_t* image = nullptr;
+    nes::rom_t* rom = nullptr;
     nes::text_codec_t* text_codec = nullptr;
     nes::talk_texts_t* talks = nullptr;
     nes::glyph_font_t* talk_font = nullptr;

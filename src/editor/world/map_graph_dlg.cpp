@@ -189,7 +189,7 @@ bool MapGraphDlg::UM_MAP_APPLY() {
         return false;
     }
     if (m.loaded && m.drawable && m.layout.size() > 0) {
-        m.layout.save(*m.image);
+        m.layout.save(*m.rom);
         m.layouts->layouts[m.layout_id] = m.layout;
         // Layouts that overlap this one, or share its records, read the new bytes.
         m.layouts->reload_layouts();
@@ -458,7 +458,7 @@ void MapGraphDlg::OnRButtonDown(QPoint p, QPoint global) {
 
 void MapGraphDlg::OnBlockExtend() {
     map_editor_model_t& m = *model_;
-    const auto result = nes::extend_blocks(*m.image, m.layout, m.layouts->free, m.history, m.selection);
+    const auto result = nes::extend_blocks(*m.rom, m.layout, m.layouts->free, m.history, m.selection);
     redraw();
     if (result == nes::map_edit_result::no_free_record) ui().message(this, QString::fromUtf8(no_free_record));
 }

@@ -117,7 +117,7 @@ bool MapGraphInfoDlg::OnCbnSelchangeMap() {
 void MapGraphInfoDlg::show_enemy_flag() {
     const int m = item<framework::code_combo>(IDC_MAP)->code();
     bool on = false;
-    if (m >= 0) on = (model_.image->byte(nes::map_graphics_t::kind_offset + static_cast<std::size_t>(m)) & 0x80) != 0;
+    if (m >= 0) on = (model_.rom->byte(nes::map_graphics_t::kind_offset + static_cast<std::size_t>(m)) & 0x80) != 0;
     item<QCheckBox>(IDC_ENEMY)->setChecked(on);
 }
 

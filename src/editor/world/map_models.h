@@ -19,7 +19,7 @@ class map_layouts_t;
 // The models the map editor is built from, handed through the editors that
 // pick a place on a map to the place picker.
 struct map_models_t {
-    nes::rom_t& image;
+    nes::rom_t& rom;
     nes::text_codec_t& codec;
     nes::talk_texts_t* talks;  // may be null
     nes::glyph_font_t& talk_font;
@@ -28,7 +28,7 @@ struct map_models_t {
 
     std::optional<map_pick_result_t> pick(QWidget* parent, std::uint8_t preset_map,
                                           std::vector<map_marker_t> markers) const {
-        return pick_map_coord(parent, image, codec, talks, talk_font, palettes, layouts, preset_map,
+        return pick_map_coord(parent, rom, codec, talks, talk_font, palettes, layouts, preset_map,
                               std::move(markers));
     }
 };

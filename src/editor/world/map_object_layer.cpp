@@ -18,12 +18,12 @@
 
 map_object_layer_t::map_object_layer_t(const treasure_map_t& map)
     : map_(map),
-      generals_(std::make_unique<nes::hero_table_t>(map.image)),
-      npcs_(nes::make_npc_table(map.image)),
-      jumps_(nes::make_jump_table(map.image)),
-      sprite_tiles_(std::make_unique<nes::sprite_tiles_t>(map.image)),
-      sprite_frames_(std::make_unique<nes::sprite_frames_t>(map.image, *sprite_tiles_)),
-      sprite_models_(std::make_unique<nes::sprite_model_table_t>(map.image, *sprite_frames_)),
+      generals_(std::make_unique<nes::hero_table_t>(map.rom)),
+      npcs_(nes::make_npc_table(map.rom)),
+      jumps_(nes::make_jump_table(map.rom)),
+      sprite_tiles_(std::make_unique<nes::sprite_tiles_t>(map.rom)),
+      sprite_frames_(std::make_unique<nes::sprite_frames_t>(map.rom, *sprite_tiles_)),
+      sprite_models_(std::make_unique<nes::sprite_model_table_t>(map.rom, *sprite_frames_)),
       enter_marker_(QStringLiteral(":/enter_marker.png")),
       exit_marker_(QStringLiteral(":/exit_marker.png")) {
     npcs_->for_each([this](std::uint8_t m, int number, nes::npc_t& npc) {
@@ -40,7 +40,7 @@ map_object_layer_t::~map_object_layer_t() = default;
 
 npc_editor_models_t map_object_layer_t::npc_models() const {
     npc_editor_models_t m;
-    m.image = &map_.image;
+    m.rom = &map_.rom;
     m.codec = &map_.codec;
     m.talks = map_.talks;
     m.talk_font = &map_.talk_font;

@@ -18,7 +18,7 @@
 NPCDlg::NPCDlg(const npc_editor_models_t& models, QWidget* parent)
     : dialog(template_number, QStringLiteral("NPC"), parent),
       models_(models),
-      table_(nes::make_npc_table(*models.image)) {
+      table_(nes::make_npc_table(*models.rom)) {
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("地图编号："), this), 0, 0);
     grid->addWidget(add_combo(IDC_MAP), 0, 1);
@@ -95,7 +95,7 @@ void NPCDlg::OnDblclkList(int number) {
 void NPCDlg::OnBnClickedShowMap() {
     // The map editor reads the NPCs from the image: what this dialog has not
     // applied yet is not shown.
-    pick_map_coord(this, *models_.image, *models_.codec, models_.talks, *models_.talk_font, *models_.palettes,
+    pick_map_coord(this, *models_.rom, *models_.codec, models_.talks, *models_.talk_font, *models_.palettes,
                    *models_.layouts, chosen_map());
 }
 

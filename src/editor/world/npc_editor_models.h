@@ -18,7 +18,7 @@ class text_codec_t;
 // owned. The main window always passes the dialogue bank; without one
 // (`talks` null) the talk texts are shown empty and cannot be edited.
 struct npc_editor_models_t {
-    nes::rom_t* image = nullptr;
+    nes::rom_t* rom = nullptr;
     nes::text_codec_t* codec = nullptr;
     nes::talk_texts_t* talks = nullptr;
     nes::glyph_font_t* talk_font = nullptr;

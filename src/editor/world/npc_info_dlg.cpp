@@ -160,7 +160,7 @@ void NPCInfoDlg::OnBnClickedIsGeneral() {
 void NPCInfoDlg::OnBnClickedPick() {
     const QString label = npc_texts::marker_label(*models_.generals, *models_.codec, npc_);
     const std::optional<map_pick_result_t> picked =
-        pick_map_coord(this, *models_.image, *models_.codec, models_.talks, *models_.talk_font, *models_.palettes,
+        pick_map_coord(this, *models_.rom, *models_.codec, models_.talks, *models_.talk_font, *models_.palettes,
                        *models_.layouts, map_, {map_marker_t{map_, label, npc_.coord}});
     if (!picked) return;
     npc_.coord = picked->coord;
@@ -175,7 +175,7 @@ void NPCInfoDlg::OnBnClickedEditTalk(int number_id) {
     // A group the bank does not have (a raw value kept from the image) names
     // no text.
     if (!models_.talks || group >= nes::talk_texts_t::group_count) return;
-    CTalkDlg dlg(*models_.image, *models_.codec, *models_.talk_font, *models_.talks, group,
+    CTalkDlg dlg(*models_.rom, *models_.codec, *models_.talk_font, *models_.talks, group,
                  code(number_id, number_id == IDC_TALK1 ? npc_.talk1 : npc_.talk2), this);
     if (dlg.DoModal() != IDOK) return;
     // The numbers that name the edited text are the NPC's from now on, also

@@ -37,23 +37,23 @@ palette_group_t black_group() {
 
 } // namespace
 
-palette_store_t::palette_store_t(rom_t& rom) : palette_store_t(&rom) {}
+palette_store_t::palette_store_t(rom_t& image) : palette_store_t(&image) {}
 
-palette_store_t::palette_store_t(rom_t* rom) : image(rom) {
-    if (!image) throw std::invalid_argument("palette store without an image");
+palette_store_t::palette_store_t(rom_t* image) : rom(image) {
+    if (!rom) throw std::invalid_argument("palette store without an image");
     // The pointer tables, sprite palettes and portrait colours, all at once.
-    image->require(set_low_table, portrait_colors_offset + 4 - set_low_table, "palette tables");
+    rom->require(set_low_table, portrait_colors_offset + 4 - set_low_table, "palette tables");
     reload();
 }
 
 void palette_store_t::reload() {
     read_sets();
-    portrait_colors = read_four(*image, portrait_colors_offset);
+    portrait_colors = read_four(*rom, portrait_colors_offset);
     for (std::size_t k = 0; k < sprite_keys.size(); ++k)
-        sprite_palettes_[sprite_keys[k]] = read_four(*image, sprite_palette_offset + 4 * k);
+        sprite_palettes_[sprite_keys[k]] = read_four(*rom, sprite_palette_offset + 4 * k);
 }
 
-std::size_t palette_store_t::scan_limit() const { return std::min(set_bank_end, image->size()); }
+std::size_t palette_store_t::scan_limit() const { return std::min(set_bank_end, rom->size()); }
 
 // A set is its palettes from its start up to the first 0xFF found where a
 // next palette would begin, or up to the last whole palette before the scan
@@ -64,11 +64,11 @@ std::size_t palette_store_t::scan_limit() const { return std::min(set_bank_end, 
 void palette_store_t::read_sets() {
     const std::size_t limit = scan_limit();
     // The constructor required the tables, which lie inside the bank.
-    const std::span<const std::uint8_t> bank = image->span(set_bank, limit - set_bank);
+    const std::span<const std::uint8_t> bank = rom->span(set_bank, limit - set_bank);
     const std::size_t n = bank.size();
 
     for (std::size_t set = 0; set < set_count; ++set) {
-        const std::uint16_t pointer = image->split_word(set_low_table + set, set_high_table + set);
+        const std::uint16_t pointer = rom->split_word(set_low_table + set, set_high_table + set);
         // Set 0's bytes begin one past the address its pointer gives.
         extents_[set] = {set_bank + pointer + (set == 0 ? 1 : 0), 0, false};
     }
@@ -141,12 +141,12 @@ void palette_store_t::set_sprite_palette(int key, std::uint32_t colors) {
     auto slot = std::find(sprite_keys.begin(), sprite_keys.end(), key);
     if (slot == sprite_keys.end()) return;
     auto k = static_cast<std::size_t>(slot - sprite_keys.begin());
-    write_four(*image, sprite_palette_offset + 4 * k, colors);
+    write_four(*rom, sprite_palette_offset + 4 * k, colors);
     reload();
 }
 
 void palette_store_t::set_portrait_colors(std::uint32_t colors) {
-    write_four(*image, portrait_colors_offset, colors);
+    write_four(*rom, portrait_colors_offset, colors);
     reload();
 }
 
@@ -178,13 +178,13 @@ void palette_store_t::set_palette_set(int set, const std::vector<palette_group_t
     const std::size_t palettes = std::min(written.palettes, 4 * groups.size());
     if (palettes == 0) return;
 
-    image->require(written.start, 4 * palettes, "palette set");
+    rom->require(written.start, 4 * palettes, "palette set");
     for (std::size_t p = 0; p < palettes; ++p) {
         const palette_group_t& g = groups[p / 4];
         for (std::size_t b = 0; b < 4; ++b) {
             const std::size_t offset = written.start + 4 * p + b;
             const std::uint8_t value = g[4 * (p % 4) + b];
-            if (keeps_set_shape(offset, value)) image->set_byte(offset, value);
+            if (keeps_set_shape(offset, value)) rom->set_byte(offset, value);
         }
     }
 

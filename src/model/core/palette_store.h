@@ -54,7 +54,7 @@ public:
     std::size_t palette_count(int set) const;
     std::size_t set_offset(int set) const;
 
-    rom_t* image;
+    rom_t* rom;
     // Four colour indices at 0x6BF4B-0x6BF4E, colour 0 in the lowest byte.
     std::uint32_t portrait_colors = 0;
     // Set number (0-223) -> groups of four palettes in file order; every group

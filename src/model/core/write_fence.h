@@ -58,7 +58,7 @@ private:
     // Copies the bytes of a range unless a copy already holds them all.
     void keep(byte_range_t range);
 
-    rom_t* image_;
+    rom_t* rom_;
     std::vector<byte_range_t> owned_;
     // Only what a write may reach is copied, not the whole image: a fence
     // goes up on every apply of a repacking editor.

@@ -8,12 +8,12 @@ namespace {
 const tile_image_t no_tile;
 } // namespace
 
-hero_model_cache_t::hero_model_cache_t(rom_t& rom) : image(&rom) {
-    image->require(area_begin, area_end - area_begin, "battle models");
+hero_model_cache_t::hero_model_cache_t(rom_t& image) : rom(&image) {
+    rom->require(area_begin, area_end - area_begin, "battle models");
     std::size_t offset = area_begin;
     for (const auto& region : hero_model_regions) {
         for (std::uint16_t i = 0; i < region.tiles; ++i, offset += tile_bytes) {
-            tile_image_t pixels = to_tile_image(decode_tile(image->span(offset, tile_bytes)));
+            tile_image_t pixels = to_tile_image(decode_tile(rom->span(offset, tile_bytes)));
             tiles_[{region.bank, region.page, i}] = {offset, pixels, pixels};
         }
     }
@@ -35,7 +35,7 @@ bool hero_model_cache_t::save() {
     bool wrote_font = false;
     for (auto& [key, tile] : tiles_) {
         if (tile.pixels == tile.stored) continue;
-        if (!write_tile(*image, tile.offset, tile.pixels)) continue;
+        if (!write_tile(*rom, tile.offset, tile.pixels)) continue;
         tile.stored = tile.pixels;
         if (tile.offset >= battle_font_begin && tile.offset < battle_font_end) wrote_font = true;
     }

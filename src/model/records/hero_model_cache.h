@@ -71,7 +71,7 @@ public:
     std::size_t offset_of(const hero_model_key_t& key) const;
     std::size_t tile_count() const { return tiles_.size(); }
 
-    rom_t* image = nullptr;
+    rom_t* rom = nullptr;
 
 private:
     struct held_tile_t {

@@ -12,13 +12,13 @@ const hero_layout_t* find_hero_layout(std::uint8_t key) {
     return it == hero_layout_table.end() ? nullptr : &*it;
 }
 
-hero_model_table_t::hero_model_table_t(rom_t& rom, hero_model_cache_t& tiles) : image(&rom), cache(&tiles) {
+hero_model_table_t::hero_model_table_t(rom_t& image, hero_model_cache_t& tiles) : rom(&image), cache(&tiles) {
     std::size_t offset = records_begin;
     for (int id = first_id; id <= last_id; ++id) {
-        const std::size_t count = image->byte(offset) + (id == long_id ? 2u : 1u);
+        const std::size_t count = rom->byte(offset) + (id == long_id ? 2u : 1u);
         hero_model_t model;
-        model.layout = image->byte(offset + 1);
-        for (std::size_t e = 0; e < count; ++e) model.tiles.push_back(image->byte(offset + 2 + 2 * e));
+        model.layout = rom->byte(offset + 1);
+        for (std::size_t e = 0; e < count; ++e) model.tiles.push_back(rom->byte(offset + 2 + 2 * e));
         models[static_cast<std::uint8_t>(id)] = std::move(model);
         offset += 2 + 2 * count;
     }
@@ -28,12 +28,12 @@ std::map<std::uint8_t, hero_model_t> hero_model_table_t::get_hero_models(int num
     std::map<std::uint8_t, hero_model_t> result;
     if (number < 0 || number >= number_count) return result;
     const auto n = static_cast<std::size_t>(number);
-    const std::size_t list = list_base + image->split_word(list_pointer_low + n, list_pointer_high + n);
-    const std::uint8_t bank = image->byte(region_table + 2 * n);
-    const std::uint8_t page = image->byte(region_table + 2 * n + 1);
-    const std::size_t count = image->byte(list) + 1u;
+    const std::size_t list = list_base + rom->split_word(list_pointer_low + n, list_pointer_high + n);
+    const std::uint8_t bank = rom->byte(region_table + 2 * n);
+    const std::uint8_t page = rom->byte(region_table + 2 * n + 1);
+    const std::size_t count = rom->byte(list) + 1u;
     for (std::size_t i = 0; i < count; ++i) {
-        auto it = models.find(image->byte(list + 2 + i));
+        auto it = models.find(rom->byte(list + 2 + i));
         if (it == models.end()) continue;
         hero_model_t model = it->second;
         model.bank = bank;

@@ -79,7 +79,7 @@ public:
 
     static void for_each_layout(const std::function<void(std::uint8_t)>& callback);
 
-    rom_t* image = nullptr;
+    rom_t* rom = nullptr;
     hero_model_cache_t* cache = nullptr;
     // Model id -> record (bank and page unset).
     std::map<std::uint8_t, hero_model_t> models;

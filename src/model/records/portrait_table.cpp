@@ -10,9 +10,9 @@ std::size_t portrait_table_t::layout_t::end() const {
     return first_bank + (last / bank_strips) * bank_span + (last % bank_strips + 1) * strip_bytes;
 }
 
-portrait_table_t::portrait_table_t(rom_t& rom)
-    : image(&rom), layout_(rom.is_vexal() ? vexal_layout : plain_layout) {
-    image->require(layout_.first_bank, layout_.end() - layout_.first_bank, "portraits");
+portrait_table_t::portrait_table_t(rom_t& image)
+    : rom(&image), layout_(image.is_vexal() ? vexal_layout : plain_layout) {
+    rom->require(layout_.first_bank, layout_.end() - layout_.first_bank, "portraits");
     load();
 }
 
@@ -21,7 +21,7 @@ void portrait_table_t::load() {
     for (std::size_t n = 0; n < layout_.strips; ++n) {
         const std::size_t bank = n / bank_strips;
         const std::size_t strip = n % bank_strips;
-        read_into(*image, strip_offset(bank, strip), strip_banks[bank][static_cast<std::uint8_t>(strip)]);
+        read_into(*rom, strip_offset(bank, strip), strip_banks[bank][static_cast<std::uint8_t>(strip)]);
     }
 }
 
@@ -71,7 +71,7 @@ bool portrait_table_t::set_image(const portrait_strips_t& strips, const portrait
 
 void portrait_table_t::save() {
     for (std::size_t bank = 0; bank < strip_banks.size(); ++bank)
-        for (const auto& [strip, bytes] : strip_banks[bank]) image->write(strip_offset(bank, strip), bytes);
+        for (const auto& [strip, bytes] : strip_banks[bank]) rom->write(strip_offset(bank, strip), bytes);
 }
 
 } // namespace nes

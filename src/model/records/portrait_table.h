@@ -63,7 +63,7 @@ public:
 
     const layout_t& layout() const { return layout_; }
 
-    rom_t* image = nullptr;
+    rom_t* rom = nullptr;
     // Per bank: strip number -> its 96 bytes.
     std::vector<std::map<std::uint8_t, std::array<std::uint8_t, strip_bytes>>> strip_banks;
 

@@ -9,7 +9,7 @@ namespace nes {
 
 fixed_name_table_t::fixed_name_table_t(rom_t& image, std::size_t first, std::size_t count, std::size_t width,
                                        const char* what)
-    : image_(&image), first_(first), count_(count), width_(width), what_(what) {
+    : rom_(&image), first_(first), count_(count), width_(width), what_(what) {
     image.require(first_, count_ * width_, what_);
     for (std::size_t i = 0; i < count_; ++i) {
         const auto index = static_cast<std::uint8_t>(i);
@@ -33,7 +33,7 @@ game_text_t& fixed_name_table_t::get(std::uint8_t index) {
 }
 
 void fixed_name_table_t::save() {
-    image_->require(first_, count_ * width_, what_);
+    rom_->require(first_, count_ * width_, what_);
     for (const auto& entry : names_) save_field(entry.first);
 }
 
@@ -42,7 +42,7 @@ void fixed_name_table_t::save_field(std::uint8_t index) {
     // and the image takes it in one checked write.
     std::vector<std::uint8_t> field(width_);
     encode_fixed_text(field, names_.at(index), width_);
-    image_->write(field_offset(index), field);
+    rom_->write(field_offset(index), field);
 }
 
 } // namespace nes

@@ -39,7 +39,7 @@ public:
     void save_field(std::uint8_t index);
 
     const names_t& names() const { return names_; }
-    rom_t& image() const { return *image_; }
+    rom_t& image() const { return *rom_; }
 
 protected:
     // Reads every field. Throws nes::image_error, before reading anything,
@@ -47,7 +47,7 @@ protected:
     fixed_name_table_t(rom_t& image, std::size_t first, std::size_t count, std::size_t width, const char* what);
 
 private:
-    rom_t* image_;  // not owned
+    rom_t* rom_;  // not owned
     std::size_t first_;
     std::size_t count_;
     std::size_t width_;

@@ -49,7 +49,7 @@ void glyph_font_t::load(const rom_t& image_in, const glyph_bank_layout_t& layout
             bank[static_cast<std::uint8_t>(i)] = glyph_to_pixels(image_in.span(where.offset + i * glyph_bytes, glyph_bytes));
     }
     banks = std::move(read);
-    image = &image_in;
+    rom = &image_in;
     layout = layout_in;
 }
 

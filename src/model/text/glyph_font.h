@@ -59,7 +59,7 @@ public:
                                                                    : battle_size_needed(vexal);
     }
 
-    const rom_t* image = nullptr;                  // not owned
+    const rom_t* rom = nullptr;                    // not owned
     glyph_bank_layout_t layout;                    // the one it was loaded with
     std::map<std::uint8_t, bank_t> banks;          // bank -> its glyphs
 };

@@ -18,7 +18,7 @@ game_text_t text_of(const talk_texts_t& talks, std::uint8_t group, std::uint8_t 
 
 } // namespace
 
-plot_fight_talks_t::plot_fight_talks_t(rom_t& image, talk_texts_t& talks) : image_(&image), talks_(&talks) {}
+plot_fight_talks_t::plot_fight_talks_t(rom_t& image, talk_texts_t& talks) : rom_(&image), talks_(&talks) {}
 
 plot_fight_talks_t make_plot_fight_talks(rom_t& image, talk_texts_t& talks) { return {image, talks}; }
 
@@ -45,10 +45,10 @@ plot_fight_talks_t::entry_t& plot_fight_talks_t::entry(std::uint8_t id) {
     auto found = entries_.find(id);
     if (found != entries_.end()) return found->second;
     refs_t r;
-    decode_group(image_->byte(before_group_table + id), r.before_flag, r.before_group);
-    r.before_index = image_->byte(before_index_table + id);
-    decode_group(image_->byte(after_group_table + id), r.after_flag, r.after_group);
-    r.after_index = image_->byte(after_index_table + id);
+    decode_group(rom_->byte(before_group_table + id), r.before_flag, r.before_group);
+    r.before_index = rom_->byte(before_index_table + id);
+    decode_group(rom_->byte(after_group_table + id), r.after_flag, r.after_group);
+    r.after_index = rom_->byte(after_index_table + id);
     return entries_.emplace(id, entry_t{r, r}).first->second;
 }
 
@@ -66,8 +66,8 @@ void plot_fight_talks_t::set_refs(std::uint8_t id) {
                             std::uint8_t& read_group, std::uint8_t& read_index, std::size_t group_table,
                             std::size_t index_table) {
         if (flag == read_flag && group == read_group && index == read_index) return;
-        image_->set_byte(group_table + id, encode_group(flag, group));
-        image_->set_byte(index_table + id, index);
+        rom_->set_byte(group_table + id, encode_group(flag, group));
+        rom_->set_byte(index_table + id, index);
         read_flag = flag;
         read_group = group;
         read_index = index;

@@ -59,7 +59,7 @@ private:
     };
     entry_t& entry(std::uint8_t id);
 
-    rom_t* image_;
+    rom_t* rom_;
     talk_texts_t* talks_;
     std::map<std::uint8_t, entry_t> entries_;
 };

@@ -29,7 +29,7 @@ byte_range_t pointer_tables_of(int pair) {
 } // namespace
 
 talk_texts_t::talk_texts_t(rom_t& image)
-    : image_(&image), holders(key_count), texts(key_count), originals_(key_count) {
+    : rom_(&image), holders(key_count), texts(key_count), originals_(key_count) {
     const bool vexal = image.is_vexal();
     const std::span<const std::uint8_t> bytes(image.data);
     for (int pair = 0; pair < pair_count; ++pair) {
@@ -150,22 +150,22 @@ std::optional<std::uint16_t> talk_texts_t::save() {
     }
     int pair = 0;
     try {
-        write_fence_t fence(*image_, owned);
+        write_fence_t fence(*rom_, owned);
         for (; pair < pair_count; ++pair) {
             const pair_layout_t& layout = pairs[static_cast<std::size_t>(pair)];
             const pair_plan_t& placed = plan.pairs[static_cast<std::size_t>(pair)];
             {
                 // The texts go to their region and nowhere else, not even onto
                 // the pair's own pointer tables.
-                write_fence_t texts(*image_, {region_of(pair)});
-                image_->write(layout.region_begin, placed.bytes);
+                write_fence_t texts(*rom_, {region_of(pair)});
+                rom_->write(layout.region_begin, placed.bytes);
                 texts.commit();
             }
             for (int group = 2 * pair; group < 2 * pair + 2; ++group) {
                 for (int index = 0; index < texts_per_group; ++index) {
                     const std::size_t at = placed.at.at(holders.at(key_of(group, index)).get());
                     const auto i = static_cast<std::size_t>(index);
-                    image_->set_split_word(low_table(group) + i, high_table(group) + i,
+                    rom_->set_split_word(low_table(group) + i, high_table(group) + i,
                                            static_cast<std::uint16_t>(at - layout.base));
                 }
             }

@@ -99,7 +99,7 @@ private:
     plan_t lay_out(std::optional<std::uint16_t> override_key, const game_text_t* override_text) const;
     const holder_t& holder(std::uint16_t key) const;
 
-    rom_t* image_;
+    rom_t* rom_;
     // By key, all 2048 of them.
     std::vector<holder_t> holders;
     std::vector<game_text_t> texts;

@@ -49,7 +49,7 @@ const std::array<std::uint16_t, cg_pictures_t::row_count>& cg_pictures_t::rows()
     return table;
 }
 
-cg_pictures_t::cg_pictures_t(rom_t& image) : image_(&image) {
+cg_pictures_t::cg_pictures_t(rom_t& image) : rom_(&image) {
     for (const byte_range_t& r : tile_set_ranges()) image.require(r.begin, r.end - r.begin, "CG tiles");
     for (const cg_range_t& r : cg_ranges) image.require(r.first, r.end - r.first + 1, "CG update lists");
 
@@ -193,10 +193,10 @@ bool cg_pictures_t::save() {
         if (pictures_[n].changed) owned.push_back(list_range(n));
     auto write_set = [this](const map_chip_t& set, std::uint8_t first) {
         set.for_each([&](std::uint8_t code, const chip_tile_ptr& tile) {
-            write_tile(*image_, tile_offset(set, first, code), *tile);
+            write_tile(*rom_, tile_offset(set, first, code), *tile);
         });
     };
-    return write_fenced(*image_, std::move(owned), [&] {
+    return write_fenced(*rom_, std::move(owned), [&] {
         write_set(*shared_, shared_first_code);
         for (std::uint8_t bank : chip_banks) write_set(*root_->chip_bank(bank), map_tilesets_t::first_code);
         for (std::size_t n = 0; n < picture_count; ++n)
@@ -215,11 +215,11 @@ void cg_pictures_t::write_list(std::size_t n) {
     }
     const cg_range_t range = cg_ranges[n];
     // A shorter list is closed the way the full one was.
-    if (list.size() < list_room(n)) list.push_back(image_->byte(range.end));
+    if (list.size() < list_room(n)) list.push_back(rom_->byte(range.end));
     // An import was checked to fit; a list that does not stays out of the
     // picture's neighbours and refuses the save.
-    write_fence_t own(*image_, {list_range(n)});
-    image_->write(range.first, list);
+    write_fence_t own(*rom_, {list_range(n)});
+    rom_->write(range.first, list);
     own.commit();
 }
 

@@ -114,7 +114,7 @@ private:
     void write_list(std::size_t n);
     std::size_t landed_rows(std::size_t row, std::size_t tile_rows) const;
 
-    rom_t* image_;
+    rom_t* rom_;
     std::unique_ptr<map_graphics_t> root_;
     std::shared_ptr<map_chip_t> shared_;
     std::array<cg_picture_t, picture_count> pictures_;

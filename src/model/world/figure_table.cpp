@@ -35,13 +35,13 @@ std::optional<std::uint8_t> lowest_figure_slot(const figure_slots_t& slots) {
     return lowest;
 }
 
-figure_table_t::figure_table_t(rom_t& rom, const figure_tiles_t& figure_tiles) : image(&rom), tiles(&figure_tiles) {
-    rom.require(figure_base, figure_count * figure_bytes, "death figures");
+figure_table_t::figure_table_t(rom_t& image, const figure_tiles_t& figure_tiles) : rom(&image), tiles(&figure_tiles) {
+    image.require(figure_base, figure_count * figure_bytes, "death figures");
     for (std::size_t n = 0; n < figure_count; ++n) {
         figure_entry_t& entry = entries_[n];
-        entry.kind = rom.byte(kind_offset(n));
+        entry.kind = image.byte(kind_offset(n));
         entry.bank = n < first_bank1_figure ? 0 : 1;
-        entry.tile_slots = expand_figure_layout(rom.byte(base_offset(n)), entry.kind);
+        entry.tile_slots = expand_figure_layout(image.byte(base_offset(n)), entry.kind);
     }
 }
 

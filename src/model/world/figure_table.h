@@ -50,14 +50,14 @@ public:
 
     // Builds the 112 entries. Throws nes::image_error, before reading, when
     // the image lacks the figure bytes.
-    figure_table_t(rom_t& rom, const figure_tiles_t& tiles);
+    figure_table_t(rom_t& image, const figure_tiles_t& tiles);
 
     // Figure n's entry; all zeros for a number of 112 or more.
     figure_entry_t get(std::size_t figure) const;
     // The six tile images of an entry, from its bank.
     figure_images_t get_tiles(const figure_entry_t& entry) const;
 
-    rom_t* image = nullptr;
+    rom_t* rom = nullptr;
     const figure_tiles_t* tiles = nullptr;
 
 private:

@@ -4,12 +4,12 @@
 
 namespace nes {
 
-figure_tiles_t::figure_tiles_t(rom_t& rom) : image(&rom) {
-    rom.require(area_begin, area_end - area_begin, "figure tiles");
+figure_tiles_t::figure_tiles_t(rom_t& image) : rom(&image) {
+    image.require(area_begin, area_end - area_begin, "figure tiles");
     for (std::size_t b = 0; b < bank_count; ++b)
         for (std::size_t t = 0; t < bank_tiles; ++t)
             banks_[b][t] =
-                to_tile_image(decode_tile(rom.span(tile_offset(b, static_cast<std::uint8_t>(t)), tile_bytes)));
+                to_tile_image(decode_tile(image.span(tile_offset(b, static_cast<std::uint8_t>(t)), tile_bytes)));
 }
 
 const tile_image_t& figure_tiles_t::tile(std::uint8_t bank, std::uint8_t index) const {
@@ -34,7 +34,7 @@ void figure_tiles_t::save() {
     for (std::size_t b = 0; b < bank_count; ++b)
         for (std::size_t t = 0; t < bank_tiles; ++t) {
             const auto index = static_cast<std::uint8_t>(t);
-            write_tile(*image, tile_offset(b, index), banks_[b][t]);
+            write_tile(*rom, tile_offset(b, index), banks_[b][t]);
         }
 }
 

@@ -30,8 +30,8 @@ public:
 
     // Decodes both banks. Throws nes::image_error, before reading anything,
     // when the image ends inside them.
-    explicit figure_tiles_t(rom_t& rom);
-    explicit figure_tiles_t(rom_t* rom) : figure_tiles_t(*rom) {}
+    explicit figure_tiles_t(rom_t& image);
+    explicit figure_tiles_t(rom_t* image) : figure_tiles_t(*image) {}
 
     // The image of each slot's tile; an empty image for an empty slot (and
     // for every slot of a bank that does not exist).
@@ -49,7 +49,7 @@ public:
     // bytes as they were.
     void save();
 
-    rom_t* image = nullptr;
+    rom_t* rom = nullptr;
 
 private:
     std::array<std::array<tile_image_t, bank_tiles>, bank_count> banks_;

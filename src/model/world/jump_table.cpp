@@ -14,8 +14,8 @@ int floor_div(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 } // namespace
 
-jump_table_t::jump_table_t(rom_t& rom) : image(&rom) {
-    for (const range_t& r : ranges) rom.require(r.begin, r.length(), "jump tables");
+jump_table_t::jump_table_t(rom_t& image) : rom(&image) {
+    for (const range_t& r : ranges) image.require(r.begin, r.length(), "jump tables");
     for (int t = 0; t < table_count; ++t) read(t);
 }
 
@@ -24,11 +24,11 @@ void jump_table_t::read(int table) {
     std::size_t at = r.begin;
     // A record that would reach past the range is not part of the table.
     while (at + jump_t::short_bytes <= r.end) {
-        const std::uint8_t first = image->byte(at);
-        if (first == 0xFF || (first == 0x00 && image->byte(at + 1) == 0x00)) break;
+        const std::uint8_t first = rom->byte(at);
+        if (first == 0xFF || (first == 0x00 && rom->byte(at + 1) == 0x00)) break;
         const std::size_t length = jump_t::is_long(first) ? jump_t::long_bytes : jump_t::short_bytes;
         if (at + length > r.end) break;
-        add(table, std::make_shared<jump_t>(jump_t::decode(image->span(at, length))));
+        add(table, std::make_shared<jump_t>(jump_t::decode(rom->span(at, length))));
         at += length;
     }
 }
@@ -82,16 +82,16 @@ jump_table_t::save_result jump_table_t::check_save(int table) const {
 jump_table_t::save_result jump_table_t::save(int table) {
     if (const save_result r = check_save(table); r != save_result::saved) return r;
     const range_t& r = ranges[static_cast<std::size_t>(table)];
-    const bool written = write_fenced(*image, {{r.begin, r.end}}, [&] {
+    const bool written = write_fenced(*rom, {{r.begin, r.end}}, [&] {
         std::size_t at = r.begin;
         for (const auto& [map, group] : groups[static_cast<std::size_t>(table)])
             for (const jump_ptr& j : group) {
                 const std::vector<std::uint8_t> bytes = j->encode();
-                image->write(at, bytes);
+                rom->write(at, bytes);
                 at += bytes.size();
             }
         const std::size_t fill = std::min(r.fill, r.end - at);
-        for (std::size_t k = 0; k < fill; ++k) image->set_byte(at + k, 0xFF);
+        for (std::size_t k = 0; k < fill; ++k) rom->set_byte(at + k, 0xFF);
         return true;
     });
     return written ? save_result::saved : save_result::does_not_fit;

@@ -47,7 +47,7 @@ public:
 
     // Reads both tables. Throws nes::image_error, before reading anything,
     // when the image ends inside either range.
-    explicit jump_table_t(rom_t& rom);
+    explicit jump_table_t(rom_t& image);
 
     // Each jump of that group, in order; nothing when the group does not exist.
     void for_each(int table, std::uint8_t dest_map, const visitor_t& f) const;
@@ -71,7 +71,7 @@ public:
     // reaches. Checks first: a refused save writes nothing.
     save_result save(int table);
 
-    rom_t* image = nullptr;
+    rom_t* rom = nullptr;
     std::array<table_t, table_count> groups{};
 
 private:

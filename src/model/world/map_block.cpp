@@ -4,7 +4,7 @@
 
 namespace nes {
 
-map_block_t::map_block_t(rom_t& image, std::size_t offset) : image_(&image), offset_(offset) {
+map_block_t::map_block_t(rom_t& image, std::size_t offset) : rom_(&image), offset_(offset) {
     auto bytes = image.span(offset, element_count * 4);
     for (std::size_t i = 0; i < element_count; ++i)
         elements_[static_cast<std::uint8_t>(i)] = {bytes[4 * i], bytes[4 * i + 1], bytes[4 * i + 2], bytes[4 * i + 3]};
@@ -30,9 +30,9 @@ const map_block_t::element_t& map_block_t::get(std::uint8_t element) const {
 }
 
 void map_block_t::save() {
-    image_->require(offset_, element_count * 4, "map elements");
+    rom_->require(offset_, element_count * 4, "map elements");
     for (const auto& [number, element] : elements_)
-        image_->write(offset_ + 4 * static_cast<std::size_t>(number), element);
+        rom_->write(offset_ + 4 * static_cast<std::size_t>(number), element);
 }
 
 } // namespace nes

@@ -33,7 +33,7 @@ public:
     std::size_t offset() const { return offset_; }
 
 private:
-    rom_t* image_;
+    rom_t* rom_;
     std::size_t offset_;
     std::map<std::uint8_t, element_t> elements_;
     element_t empty_{};

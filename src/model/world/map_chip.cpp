@@ -8,7 +8,7 @@
 namespace nes {
 
 map_chip_t::map_chip_t(const rom_t& image, std::size_t offset, std::uint8_t first, std::uint8_t last)
-    : image_(&image), offset_(offset) {
+    : rom_(&image), offset_(offset) {
     if (first > last) return;
     std::size_t count = static_cast<std::size_t>(last - first) + 1;
     auto bytes = image.span(offset, count * 16);

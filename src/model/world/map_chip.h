@@ -37,7 +37,7 @@ public:
     static chip_tile_ptr empty_tile();
 
 private:
-    const rom_t* image_;
+    const rom_t* rom_;
     std::size_t offset_;
     std::map<std::uint8_t, chip_tile_ptr> tiles_;
 };

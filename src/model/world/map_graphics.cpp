@@ -24,14 +24,14 @@ constexpr std::pair<std::uint8_t, std::uint8_t> kind_overrides[] = {{1, 0x80}, {
 
 } // namespace
 
-map_graphics_t::map_graphics_t(rom_t& rom) : image(&rom), tilesets(rom) {
-    auto bytes = rom.span(kind_offset, map_count);
+map_graphics_t::map_graphics_t(rom_t& image) : rom(&image), tilesets(image) {
+    auto bytes = image.span(kind_offset, map_count);
     for (std::size_t m = 0; m < map_count; ++m) kinds[static_cast<std::uint8_t>(m)] = bytes[m];
     for (auto [map_id, kind] : kind_overrides) kinds[map_id] = kind;
 }
 
-map_graphics_t::map_graphics_t(rom_t& rom, map_palette_source_t palettes, color_lookup_t colors)
-    : map_graphics_t(rom) {
+map_graphics_t::map_graphics_t(rom_t& image, map_palette_source_t palettes, color_lookup_t colors)
+    : map_graphics_t(image) {
     palette_source = std::move(palettes);
     color_lookup = std::move(colors);
 }

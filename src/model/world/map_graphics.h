@@ -86,7 +86,7 @@ public:
     // that maps using either render afresh at their next load.
     void drop_cached(std::uint8_t chip_bank, std::uint8_t group);
 
-    rom_t* image;
+    rom_t* rom;
     map_tilesets_t tilesets;
     // Read once when the root is made; never written back.
     std::map<std::uint8_t, std::uint8_t> kinds;

@@ -9,12 +9,12 @@
 
 namespace nes {
 
-map_layouts_t::map_layouts_t(rom_t& rom) : image(&rom) {
+map_layouts_t::map_layouts_t(rom_t& image) : rom(&image) {
     read_layouts();
     scan_free();
 }
 
-map_layouts_t::map_layouts_t(rom_t* rom) : map_layouts_t(*rom) {}
+map_layouts_t::map_layouts_t(rom_t* image) : map_layouts_t(*image) {}
 
 void map_layouts_t::read_layouts() {
     // An id of no range was only reached, for a map without a layout; the
@@ -24,7 +24,7 @@ void map_layouts_t::read_layouts() {
                             [&](const map_layout_range_t& range) { return range.layout_id == entry.first; });
     });
     for (const auto& range : map_layout_ranges) {
-        layouts[range.layout_id].read(*image, range.first, range.last, 0, range.row0, map_layout_width, range.height);
+        layouts[range.layout_id].read(*rom, range.first, range.last, 0, range.row0, map_layout_width, range.height);
         sizes[range.layout_id] = {map_layout_width, range.height};
     }
     share_uses();
@@ -71,8 +71,8 @@ void map_layouts_t::scan_free() {
     for (std::size_t r = 0; r < map_free_regions.size(); ++r) {
         const auto& region = map_free_regions[r];
         // On a plain image the first region holds the portrait strips.
-        if (r == 0 && !image->is_vexal()) continue;
-        auto bytes = image->span(region.start, region.length);
+        if (r == 0 && !rom->is_vexal()) continue;
+        auto bytes = rom->span(region.start, region.length);
         std::size_t c = 0;
         while (c <= region.length) {
             std::size_t b = region.start + c;

@@ -31,7 +31,7 @@ public:
     // the store; false for a layout or block that does not exist.
     bool is_shared(std::uint16_t layout_id, std::size_t block) const;
 
-    rom_t* image;
+    rom_t* rom;
     // Reaching an id that is not present (24-27) creates an empty layout.
     std::map<std::uint16_t, map_layout_t> layouts;
     // Layout id -> {width 32, H}.

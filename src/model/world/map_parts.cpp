@@ -23,7 +23,7 @@ bool map_parts_t::info_t::has_mark() const {
 }
 
 map_parts_t::map_parts_t(rom_t& image, const map_chip_t& chips, const offsets_t& offsets)
-    : image_(&image), offsets_(offsets) {
+    : rom_(&image), offsets_(offsets) {
     for (auto offset : offsets_) image.require(offset, part_count, "map parts");
     for (std::size_t i = 0; i < part_count; ++i) {
         info_t info;
@@ -67,11 +67,11 @@ void map_parts_t::for_each(const std::function<void(info_t&)>& visit) {
 }
 
 void map_parts_t::save() {
-    for (auto offset : offsets_) image_->require(offset, part_count, "map parts");
+    for (auto offset : offsets_) rom_->require(offset, part_count, "map parts");
     for (auto& [number, info] : parts_) {
         std::uint8_t byte = info.attribute_byte();
-        image_->set_byte(offsets_[attributes] + number, byte);
-        for (std::size_t k = 0; k < 4; ++k) image_->set_byte(offsets_[k] + number, info.chips[k]);
+        rom_->set_byte(offsets_[attributes] + number, byte);
+        for (std::size_t k = 0; k < 4; ++k) rom_->set_byte(offsets_[k] + number, info.chips[k]);
         // What is in the image now is what an unedited part stands for.
         info.raw = byte;
     }

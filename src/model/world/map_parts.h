@@ -59,7 +59,7 @@ public:
     static std::uint8_t attribute_of(std::uint8_t byte) { return byte & 0x0F; }
 
 private:
-    rom_t* image_;
+    rom_t* rom_;
     offsets_t offsets_;
     std::map<std::uint8_t, info_t> parts_;
     info_t empty_;

@@ -53,19 +53,19 @@ picture_ptr render_part(const map_parts_t::info_t& part, const std::array<colorr
     return picture;
 }
 
-map_tilesets_t::map_tilesets_t(rom_t& rom) : image(&rom) {
-    rom.require(chip_bank_base, chip_bank_count * chip_bank_size, "map chip banks");
-    for (std::size_t g = 0; g < tileset_group_count; ++g) rom.require(tileset_group_bases[g], group_size, "map tile sets");
+map_tilesets_t::map_tilesets_t(rom_t& image) : rom(&image) {
+    image.require(chip_bank_base, chip_bank_count * chip_bank_size, "map chip banks");
+    for (std::size_t g = 0; g < tileset_group_count; ++g) image.require(tileset_group_bases[g], group_size, "map tile sets");
     for (std::size_t n = 0; n < chip_bank_count; ++n)
         chips[static_cast<std::uint8_t>(n)] =
-            std::make_shared<map_chip_t>(rom, chip_bank_base + n * chip_bank_size, first_code, last_code);
+            std::make_shared<map_chip_t>(image, chip_bank_base + n * chip_bank_size, first_code, last_code);
     for (std::size_t g = 0; g < tileset_group_count; ++g) {
         element_offsets[static_cast<std::uint8_t>(g)] = tileset_group_bases[g];
         part_offsets[static_cast<std::uint8_t>(g)] = tileset_group_bases[g] + part_tables;
     }
 }
 
-map_tilesets_t::map_tilesets_t(rom_t* rom) : map_tilesets_t(*rom) {}
+map_tilesets_t::map_tilesets_t(rom_t* image) : map_tilesets_t(*image) {}
 
 std::shared_ptr<map_chip_t> map_tilesets_t::chip_bank(std::uint8_t bank) const {
     auto it = chips.find(bank);
@@ -78,7 +78,7 @@ std::shared_ptr<map_parts_t> map_tilesets_t::make_parts(std::uint8_t bank, std::
     auto it = part_offsets.find(group);
     if (it == part_offsets.end()) fail("tile-set group %u does not exist", group);
     std::size_t base = it->second;
-    return std::make_shared<map_parts_t>(*image, *chip,
+    return std::make_shared<map_parts_t>(*rom, *chip,
                                          map_parts_t::offsets_t{base, base + 0x100, base + 0x200, base + 0x300, base + 0x400});
 }
 
@@ -86,7 +86,7 @@ std::shared_ptr<map_block_t> map_tilesets_t::make_elements(std::uint8_t group, s
     auto it = element_offsets.find(group);
     if (it == element_offsets.end()) fail("tile-set group %u does not exist", group);
     if (bank > 1) fail("element bank %u does not exist", bank);
-    return std::make_shared<map_block_t>(*image, it->second + (bank ? element_bank_b : 0));
+    return std::make_shared<map_block_t>(*rom, it->second + (bank ? element_bank_b : 0));
 }
 
 element_images_t map_tilesets_t::render_elements(std::uint8_t bank, std::uint8_t group,

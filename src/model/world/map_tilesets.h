@@ -58,7 +58,7 @@ public:
     // Both element banks of a group drawn with one chip bank and palette.
     element_images_t render_elements(std::uint8_t chip_bank, std::uint8_t group, const map_palette_t& palette) const;
 
-    rom_t* image;
+    rom_t* rom;
     std::map<std::uint8_t, std::shared_ptr<map_chip_t>> chips;
     // Group -> file offset of its part tables, and of its element bank A.
     std::map<std::uint8_t, std::size_t> part_offsets;

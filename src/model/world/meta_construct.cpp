@@ -96,7 +96,7 @@ void meta_construct_t::apply() {
     auto saved_elements = root_->make_elements(group, element_bank);
 
     for (const auto& [code, tile] : chip_tiles) bank->set(code, std::make_shared<const chip_tile_t>(*tile));
-    rom_t& image = *root_->image;
+    rom_t& image = *root_->rom;
     bank->for_each([&](std::uint8_t code, const chip_tile_ptr& tile) {
         const std::size_t at = bank->offset() + tile_bytes * static_cast<std::size_t>(code - first_code);
         write_tile(image, at, *tile);

@@ -16,12 +16,12 @@ const std::set<std::uint8_t> npc_special_maps = [] {
     return s;
 }();
 
-npc_table_t::npc_table_t(rom_t& rom) : image(&rom) {
-    rom.require(pointer_low, pointer_end - pointer_low, "NPC pointer tables");
-    rom.require(spare_begin, spare_bytes, "NPC spare area");
+npc_table_t::npc_table_t(rom_t& image) : rom(&image) {
+    image.require(pointer_low, pointer_end - pointer_low, "NPC pointer tables");
+    image.require(spare_begin, spare_bytes, "NPC spare area");
 
     std::array<std::uint16_t, map_count> stored{};
-    for (std::size_t i = 0; i < map_count; ++i) stored[i] = rom.split_word(pointer_low + i, pointer_high + i);
+    for (std::size_t i = 0; i < map_count; ++i) stored[i] = image.split_word(pointer_low + i, pointer_high + i);
     // A special map stored with the next map's list reads empty and gets its
     // own closing byte at the save. Only these maps look at the next
     // pointer, so the last map reads nothing past the tables.
@@ -60,7 +60,7 @@ npc_table_t::npc_table_t(rom_t& rom) : image(&rom) {
     // will take.
     as_read_ = placed_lists();
     read_free_bytes_ = static_cast<int>(spare_bytes) - static_cast<int>(std::count(lone.begin(), lone.end(), true)) -
-                       static_cast<int>(spare_used(rom.read(spare_begin, spare_bytes), lists_end_as_read));
+                       static_cast<int>(spare_used(image.read(spare_begin, spare_bytes), lists_end_as_read));
 }
 
 std::size_t npc_table_t::spare_used(const std::vector<std::uint8_t>& spare, std::size_t lists_end) {
@@ -73,10 +73,10 @@ std::size_t npc_table_t::spare_used(const std::vector<std::uint8_t>& spare, std:
 std::size_t npc_table_t::read_list(std::uint8_t map, std::size_t offset) {
     list_t& list = lists_[map];
     int number = 0;
-    while (image->byte(offset) != 0xFF) {
-        const bool flagged = (image->byte(offset + 3) & npc_t::event_flag) != 0;
+    while (rom->byte(offset) != 0xFF) {
+        const bool flagged = (rom->byte(offset + 3) & npc_t::event_flag) != 0;
         const std::size_t length = flagged ? npc_t::event_bytes : npc_t::short_bytes;
-        list.emplace(number++, npc_t::decode(image->span(offset, length)));
+        list.emplace(number++, npc_t::decode(rom->span(offset, length)));
         offset += length;
     }
     return offset + 1;
@@ -149,7 +149,7 @@ int npc_table_t::free_bytes() const {
 }
 
 int npc_table_t::free_bytes_once_written(const std::vector<placed_list_t>& placed) const {
-    std::vector<std::uint8_t> spare = image->read(spare_begin, spare_bytes);
+    std::vector<std::uint8_t> spare = rom->read(spare_begin, spare_bytes);
     std::size_t end = 0;
     for (const placed_list_t& l : placed) {
         for (std::size_t k = 0; k < l.bytes.size(); ++k)
@@ -180,12 +180,12 @@ npc_table_t::save_result npc_table_t::check_save() const {
 
 npc_table_t::save_result npc_table_t::save() {
     if (const save_result r = check_save(); r != save_result::saved) return r;
-    const bool written = write_fenced(*image, {{pointer_low, pointer_end}, {lists_begin, lists_end}}, [&] {
+    const bool written = write_fenced(*rom, {{pointer_low, pointer_end}, {lists_begin, lists_end}}, [&] {
         for (std::size_t m = 0; m < map_count; ++m)
-            image->set_split_word(pointer_low + m, pointer_high + m, pointers[m]);
+            rom->set_split_word(pointer_low + m, pointer_high + m, pointers[m]);
         // The lists never go onto their own pointer tables.
-        return write_fenced(*image, {{lists_begin, lists_end}}, [&] {
-            for (const placed_list_t& l : placed_lists()) image->write(l.at, l.bytes);
+        return write_fenced(*rom, {{lists_begin, lists_end}}, [&] {
+            for (const placed_list_t& l : placed_lists()) rom->write(l.at, l.bytes);
             return true;
         });
     });

@@ -58,7 +58,7 @@ public:
     // Reads every pointer and list. Throws nes::image_error, before reading
     // any list, when the image lacks the pointer tables or the spare area,
     // and when a list runs past the end of the image.
-    explicit npc_table_t(rom_t& rom);
+    explicit npc_table_t(rom_t& image);
 
     // The NPC, changed in place by the caller; null when there is none.
     npc_t* get(std::uint8_t map, int number);
@@ -92,7 +92,7 @@ public:
     // nothing.
     save_result save();
 
-    rom_t* image = nullptr;
+    rom_t* rom = nullptr;
     // The pointers as they will be written.
     std::array<std::uint16_t, map_count> pointers{};
 

@@ -9,7 +9,7 @@ sprite_frames6_t sprite_frames_t::get_frames(const sprite_descriptor_t& descript
 }
 
 sprite_frames6_t sprite_frames_t::get_descriptor_frames(std::uint8_t s) const {
-    return get_frames(read_sprite_descriptor(*image, s));
+    return get_frames(read_sprite_descriptor(*rom, s));
 }
 
 } // namespace nes

@@ -17,7 +17,7 @@ using sprite_frames6_t = std::array<sprite_frame_t, 6>;
 // number of readers may share one set of tiles.
 class sprite_frames_t {
 public:
-    sprite_frames_t(rom_t& rom, const sprite_tiles_t& tiles) : image(&rom), tiles(&tiles) {}
+    sprite_frames_t(rom_t& image, const sprite_tiles_t& tiles) : rom(&image), tiles(&tiles) {}
 
     // Frame k is the tiles' frame (descriptor[0], descriptor[k + 1]); a frame
     // the bank lacks comes as four empty tiles.
@@ -25,7 +25,7 @@ public:
     // The same for descriptor number s, read from the image.
     sprite_frames6_t get_descriptor_frames(std::uint8_t s) const;
 
-    rom_t* image = nullptr;
+    rom_t* rom = nullptr;
     const sprite_tiles_t* tiles = nullptr;
 };
 

@@ -22,20 +22,20 @@ void write_entry(rom_t& rom, std::size_t offset, const sprite_model_entry_t& ent
 
 } // namespace
 
-sprite_model_table_t::sprite_model_table_t(rom_t& rom, const sprite_frames_t& frame_reader)
-    : sprite_model_table_t(rom) {
+sprite_model_table_t::sprite_model_table_t(rom_t& image, const sprite_frames_t& frame_reader)
+    : sprite_model_table_t(image) {
     reader = &frame_reader;
 }
 
-sprite_model_table_t::sprite_model_table_t(rom_t& rom) : image(&rom) {
-    rom.require(pointer_low, model_count, "sprite model pointers");
-    rom.require(pointer_high, model_count, "sprite model pointers");
-    rom.require(entry_base, bank_end - entry_base, "sprite model bank");
-    for (std::size_t i = 0; i < model_count; ++i) pointers[i] = rom.split_word(pointer_low + i, pointer_high + i);
-    for (std::size_t i = 0; i < model_count; ++i) entries[i] = read_entry(rom, entry_base + pointers[i]);
+sprite_model_table_t::sprite_model_table_t(rom_t& image) : rom(&image) {
+    image.require(pointer_low, model_count, "sprite model pointers");
+    image.require(pointer_high, model_count, "sprite model pointers");
+    image.require(entry_base, bank_end - entry_base, "sprite model bank");
+    for (std::size_t i = 0; i < model_count; ++i) pointers[i] = image.split_word(pointer_low + i, pointer_high + i);
+    for (std::size_t i = 0; i < model_count; ++i) entries[i] = read_entry(image, entry_base + pointers[i]);
     const std::size_t block_start = entry_base + first_pointer();
-    rom.require(block_start, block_bytes, "sprite model block");
-    for (std::size_t i = 0; i < model_count; ++i) block[i] = read_entry(rom, block_start + i * entry_bytes);
+    image.require(block_start, block_bytes, "sprite model block");
+    for (std::size_t i = 0; i < model_count; ++i) block[i] = read_entry(image, block_start + i * entry_bytes);
 }
 
 sprite_model_t sprite_model_table_t::get_model(std::size_t i) const {
@@ -72,15 +72,15 @@ bool sprite_model_table_t::save(std::uint16_t records_end) {
     for (std::uint16_t& p : moved)
         if (moves(p)) p = static_cast<std::uint16_t>(p + shift);
 
-    const bool written = write_fenced(*image, {pointer_tables, region}, [&] {
+    const bool written = write_fenced(*rom, {pointer_tables, region}, [&] {
         for (std::size_t i = 0; i < model_count; ++i)
-            if (moves(pointers[i])) image->set_split_word(pointer_low + i, pointer_high + i, moved[i]);
-        write_fence_t models_only(*image, {region});
+            if (moves(pointers[i])) rom->set_split_word(pointer_low + i, pointer_high + i, moved[i]);
+        write_fence_t models_only(*rom, {region});
         for (std::size_t i = 0; i < model_count; ++i)
-            if (moves(pointers[i])) write_entry(*image, entry_base + moved[i], entries[i]);
+            if (moves(pointers[i])) write_entry(*rom, entry_base + moved[i], entries[i]);
         // The block last: entries it holds take its values.
         const std::size_t block_start = entry_base + first + shift;
-        for (std::size_t i = 0; i < model_count; ++i) write_entry(*image, block_start + i * entry_bytes, block[i]);
+        for (std::size_t i = 0; i < model_count; ++i) write_entry(*rom, block_start + i * entry_bytes, block[i]);
         models_only.commit();
         return true;
     });
@@ -95,8 +95,8 @@ std::size_t sprite_model_table_t::records_end_in_image() const {
     // open the name to whatever follows.
     std::size_t end = 0;
     for (std::size_t g = 0; g < hero_table_t::general_count; ++g) {
-        const std::size_t p = image->split_word(hero_table_t::pointer_low + g, hero_table_t::pointer_high + g);
-        end = std::max(end, p + hero_t::stored_length(*image, hero_table_t::record_base + p));
+        const std::size_t p = rom->split_word(hero_table_t::pointer_low + g, hero_table_t::pointer_high + g);
+        end = std::max(end, p + hero_t::stored_length(*rom, hero_table_t::record_base + p));
     }
     return end;
 }
@@ -116,7 +116,7 @@ bool sprite_model_table_t::fits_behind(const hero_table_t& heroes) const {
 
 bool sprite_model_table_t::save_behind(hero_table_t& heroes) {
     if (!fits_behind(heroes)) return false;
-    return write_fenced(*image, {hero_table_t::pointer_tables, pointer_tables, region}, [&] {
+    return write_fenced(*rom, {hero_table_t::pointer_tables, pointer_tables, region}, [&] {
         const std::optional<std::uint16_t> records_end = heroes.save();
         return records_end && save(*records_end);
     });

@@ -50,11 +50,11 @@ public:
     // pointer on. Throws nes::image_error, before reading any entry, when the
     // image lacks the pointer tables or the bank; an entry pointing past the
     // image throws as well.
-    sprite_model_table_t(rom_t& rom, const sprite_frames_t& reader);
+    sprite_model_table_t(rom_t& image, const sprite_frames_t& reader);
     // The same without frames, for a caller that only places the models
     // (`fits_behind`, `save_behind`) and never draws one, so that it needs no
     // decoded sprite tiles. `get_model` throws std::logic_error on it.
-    explicit sprite_model_table_t(rom_t& rom);
+    explicit sprite_model_table_t(rom_t& image);
 
     // Model i's palette key (from `entries`) and the six frames of its
     // descriptor. A number of 112 or more gives key 0 and six empty frames.
@@ -102,7 +102,7 @@ public:
     // Model 0's pointer: where the block starts.
     std::uint16_t first_pointer() const { return pointers[0]; }
 
-    rom_t* image = nullptr;
+    rom_t* rom = nullptr;
     const sprite_frames_t* reader = nullptr;
     std::array<std::uint16_t, model_count> pointers{};
     // The models as their pointers address them (what `get_model` shows).

@@ -16,8 +16,8 @@ static_assert(sprite_tiles_t::area_begin + table_frames() * sprite_tiles_t::fram
 
 } // namespace
 
-sprite_tiles_t::sprite_tiles_t(rom_t& rom) : image(&rom) {
-    rom.require(area_begin, area_end - area_begin, "walking-sprite tiles");
+sprite_tiles_t::sprite_tiles_t(rom_t& image) : rom(&image) {
+    image.require(area_begin, area_end - area_begin, "walking-sprite tiles");
     std::size_t position = area_begin;
     std::uint8_t number = 0;
     for (const auto& run : sprite_tile_runs) {
@@ -26,7 +26,7 @@ sprite_tiles_t::sprite_tiles_t(rom_t& rom) : image(&rom) {
             held_frame_t frame;
             frame.offset = position;
             for (std::size_t t = 0; t < frame.tiles.size(); ++t)
-                frame.tiles[t] = to_tile_image(decode_tile(rom.span(position + t * tile_bytes, tile_bytes)));
+                frame.tiles[t] = to_tile_image(decode_tile(image.span(position + t * tile_bytes, tile_bytes)));
             banks_[run.bank][number] = std::move(frame);
         }
     }
@@ -74,7 +74,7 @@ void sprite_tiles_t::save() {
     for (const auto& [bank, frames] : banks_)
         for (const auto& [number, frame] : frames)
             for (std::size_t t = 0; t < frame.tiles.size(); ++t)
-                write_tile(*image, frame.offset + t * tile_bytes, frame.tiles[t]);
+                write_tile(*rom, frame.offset + t * tile_bytes, frame.tiles[t]);
 }
 
 } // namespace nes

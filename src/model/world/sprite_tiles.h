@@ -50,8 +50,8 @@ public:
 
     // Decodes every frame of every run. Throws nes::image_error, before
     // reading any frame, when the image ends inside the tile area.
-    explicit sprite_tiles_t(rom_t& rom);
-    explicit sprite_tiles_t(rom_t* rom) : sprite_tiles_t(*rom) {}
+    explicit sprite_tiles_t(rom_t& image);
+    explicit sprite_tiles_t(rom_t* image) : sprite_tiles_t(*image) {}
 
     // The four tiles of a frame; four empty tiles (shared) when the bank or
     // the frame does not exist.
@@ -71,7 +71,7 @@ public:
     // How many frames the banks hold together.
     std::size_t frame_count() const;
 
-    rom_t* image = nullptr;
+    rom_t* rom = nullptr;
 
 private:
     struct held_frame_t {
