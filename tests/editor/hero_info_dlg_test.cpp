@@ -23,22 +23,6 @@ using framework::IDCANCEL;
 using D = CHeroInfoDlg;
 
 struct HeroInfoDlg : zt::hero_info_fixture {
-    // Writes a picture whose pixel (x, y) has the colour of value
-    // pick(x, y) among the dialog's four colours, and answers the next file
-    // chooser with it.
-    template <class Pick>
-    void answer_picture(CHeroInfoDlg& d, const std::array<int, 4>& ids, int width, int height, Pick pick) {
-        QImage picture(width, height, QImage::Format_RGB32);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                const nes::colorref c = d.color_button(ids[static_cast<std::size_t>(pick(x, y))])->color();
-                picture.setPixelColor(x, y, QColor(nes::red_of(c), nes::green_of(c), nes::blue_of(c)));
-            }
-        const auto path = dir / "picture.png";
-        ASSERT_TRUE(picture.save(QString::fromStdString(path.string())));
-        ui.answer_open(QString::fromStdString(path.string()));
-    }
-
     QStringList row_of(int g) {
         framework::report_list* list = window->list(0);
         const int row = list->row_of(g);
@@ -229,7 +213,9 @@ TEST_F(HeroInfoDlg, EdgeCases) {
             d.close();
         });
 
-        // A picture for the second model frame changes its 16 tiles only.
+        // A picture for the second model frame changes frame 2 only, and
+        // there only the cells its layout fills (0x36 with two entries:
+        // cells 9 and 10); the others stay empty, as Apply stores nothing there.
         edit(model_general, [&](CHeroInfoDlg& d) {
             const auto first = d.model_frames()[0];
             zt::click_at(d.item(D::IDC_MODEL_AREA), QPoint(70, 10));
@@ -237,7 +223,9 @@ TEST_F(HeroInfoDlg, EdgeCases) {
             answer_picture(d, D::sprite_color_ids, 32, 32, [](int x, int y) { return (x / 8 + y / 8) % 4; });
             d.click(D::IDC_FRAME_IMPORT);
             EXPECT_EQ(d.model_frames()[0], first);
-            for (std::size_t i = 0; i < 16; ++i) EXPECT_EQ(d.model_frames()[1][i], flat((i % 4 + i / 4) % 4)) << i;
+            for (std::size_t i = 0; i < 16; ++i)
+                EXPECT_EQ(d.model_frames()[1][i], i == 9 || i == 10 ? flat((i % 4 + i / 4) % 4) : nes::tile_image_t{})
+                    << i;
             d.close();
         });
 

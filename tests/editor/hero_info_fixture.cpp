@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include <QImage>
+
+#include "framework/nes_color_button.h"
 #include "framework/report_list.h"
 
 namespace zt {
@@ -138,6 +141,19 @@ void hero_info_fixture::open(const image_builder& built, bool vexal) {
 void hero_info_fixture::edit(int g, std::function<void(CHeroInfoDlg&)> script) {
     ui.on_dialog(CHeroInfoDlg::IDD, [script](framework::dialog& d) { script(dynamic_cast<CHeroInfoDlg&>(d)); });
     emit window->list(0)->row_double_clicked(g);
+}
+
+void hero_info_fixture::answer_picture(CHeroInfoDlg& d, const std::array<int, 4>& ids, int width, int height,
+                                       const std::function<int(int, int)>& pick) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const nes::colorref c = d.color_button(ids[static_cast<std::size_t>(pick(x, y))])->color();
+            picture.setPixelColor(x, y, QColor(nes::red_of(c), nes::green_of(c), nes::blue_of(c)));
+        }
+    const auto path = dir / "picture.png";
+    ASSERT_TRUE(picture.save(QString::fromStdString(path.string())));
+    ui.answer_open(QString::fromStdString(path.string()));
 }
 
 } // namespace zt

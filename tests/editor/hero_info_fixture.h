@@ -62,6 +62,11 @@ struct hero_info_fixture : ::testing::Test {
     nes::rom_t& image() { return *window->document().rom; }
     nes::hero_t& hero(int g) { return (*window->document().heroes)[static_cast<std::uint8_t>(g)]; }
     static framework::code_combo* combo(CHeroInfoDlg& d, int id) { return d.item<framework::code_combo>(id); }
+    // Writes a picture whose pixel (x, y) has the colour of value
+    // pick(x, y) among the dialog's four colours `ids`, and answers the next
+    // file chooser with it.
+    void answer_picture(CHeroInfoDlg& d, const std::array<int, 4>& ids, int width, int height,
+                        const std::function<int(int, int)>& pick);
 };
 
 } // namespace zt

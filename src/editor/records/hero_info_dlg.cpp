@@ -26,7 +26,6 @@
 #include "records/attack_count_table.h"
 #include "records/critical_hero_list.h"
 #include "records/hero_ext_table.h"
-#include "records/hero_frame_tiles.h"
 #include "records/hero_state_table.h"
 #include "records/hero_table.h"
 #include "records/portrait_table.h"
@@ -40,12 +39,6 @@
 namespace {
 
 QString q(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-
-// Where the previews draw inside their areas.
-constexpr int sprite_pitch = 36;
-constexpr int model_pitch = 65;
-constexpr int tile_scale = 2;
-constexpr int scaled_tile = 8 * tile_scale;
 
 // The battle-model numbers the attack list offers, and the special attacks.
 constexpr int first_model_number = 0x10;
@@ -65,15 +58,12 @@ constexpr int last_vexal_bank = 9;
 constexpr int plain_extra_width = 50;
 
 const char* const not_own_portrait = "非独立武将头像，不能替换";
-const char* const export_failed = "导出图片出错";
 
 framework::four_colors colors_of(const std::array<int, 4>& ids, const framework::dialog& d) {
     std::array<int, 4> indices{};
     for (std::size_t i = 0; i < ids.size(); ++i) indices[i] = d.item<framework::nes_color_button>(ids[i])->index();
     return framework::index_colors(indices);
 }
-
-std::array<nes::colorref, 4> as_colorrefs(const framework::four_colors& c) { return {c[0], c[1], c[2], c[3]}; }
 
 } // namespace
 
@@ -83,7 +73,8 @@ CHeroInfoDlg::CHeroInfoDlg(const tables_t& tables, std::uint8_t number, QWidget*
       number_(number),
       hero_(tables.heroes[number]),
       vexal_(tables.rom.is_vexal()),
-      name_preview_(tables.codec, tables.talk_font) {
+      name_preview_(tables.codec, tables.talk_font),
+      edits_(tables.sprite_tiles, *tables.battle_models.cache, tables.figure_tiles) {
     // No OK or Cancel button: Enter and Esc do nothing, the close box cancels.
     set_enter_esc(framework::enter_esc::swallowed);
     build_layout();
@@ -463,37 +454,6 @@ void CHeroInfoDlg::OnCbnSelchangePalette() {
     redraw_frames();
 }
 
-void CHeroInfoDlg::redraw_frames() {
-    for (int id : {IDC_SPRITE_AREA, IDC_MODEL_AREA, IDC_FIGURE_AREA}) item(id)->update();
-}
-
-// ---------------------------------------------------------------- walking sprite
-
-void CHeroInfoDlg::read_descriptor(std::uint8_t number) {
-    descriptor_ = nes::read_sprite_descriptor(t_.rom, number);
-    for (std::size_t i = 0; i < frame_ids.size(); ++i) combo(frame_ids[i])->select_code(descriptor_[i + 1]);
-    render_frames();
-}
-
-void CHeroInfoDlg::render_frames() {
-    frames_ = t_.reader.get_frames(descriptor_);
-    frames_imported_ = {};
-    item(IDC_SPRITE_AREA)->update();
-}
-
-void CHeroInfoDlg::OnCbnSelchangeSprite() {
-    const int number = combo(IDC_SPRITE)->code();
-    if (number >= 0) read_descriptor(static_cast<std::uint8_t>(number));
-}
-
-void CHeroInfoDlg::OnCbnSelchangeFrame() {
-    for (std::size_t i = 0; i < frame_ids.size(); ++i) {
-        const int frame = combo(frame_ids[i])->code();
-        if (frame >= 0) descriptor_[i + 1] = static_cast<std::uint8_t>(frame);
-    }
-    render_frames();
-}
-
 // ---------------------------------------------------------------- battle model
 
 void CHeroInfoDlg::fill_attack_list(bool special) {
@@ -512,11 +472,7 @@ void CHeroInfoDlg::fill_attack_list(bool special) {
             nes::hero_model_table_t::for_each_layout([this, id](std::uint8_t key) { combo(id)->add_code(key); });
         enable(id, !special);
     }
-    if (special) {
-        models_ = {};
-        model_frames_ = {};
-        item(IDC_MODEL_AREA)->update();
-    }
+    if (special) drop_models();
 }
 
 void CHeroInfoDlg::show_attack(int number, bool first_when_missing) {
@@ -529,28 +485,6 @@ void CHeroInfoDlg::show_attack(int number, bool first_when_missing) {
     if (!item<QCheckBox>(IDC_SPECIAL_ATTACK)->isChecked()) read_models(attack->code());
 }
 
-void CHeroInfoDlg::read_models(int number) {
-    models_ = {};
-    model_frames_ = {};
-    const std::map<std::uint8_t, nes::hero_model_t> found = t_.battle_models.get_hero_models(number);
-    auto it = found.begin();
-    for (std::size_t k = 0; k < models_.size() && it != found.end(); ++k, ++it) models_[k] = it->second;
-    for (std::size_t k = 0; k < models_.size(); ++k) {
-        auto* keys = combo(k == 0 ? IDC_LAYOUT1 : IDC_LAYOUT2);
-        // A missing model shows an empty frame and no key.
-        if (models_[k])
-            keys->show_value(models_[k]->layout);
-        else
-            keys->select_code(-1);
-        compose_model(k);
-    }
-}
-
-void CHeroInfoDlg::compose_model(std::size_t k) {
-    model_frames_[k] = models_[k] ? t_.battle_models.compose(*models_[k]) : nes::hero_model_cells_t{};
-    item(IDC_MODEL_AREA)->update();
-}
-
 void CHeroInfoDlg::OnBnClickedSpecialAttack() {
     const bool special = item<QCheckBox>(IDC_SPECIAL_ATTACK)->isChecked();
     fill_attack_list(special);
@@ -560,49 +494,6 @@ void CHeroInfoDlg::OnBnClickedSpecialAttack() {
 
 void CHeroInfoDlg::OnCbnSelchangeAttack() {
     if (!item<QCheckBox>(IDC_SPECIAL_ATTACK)->isChecked()) read_models(combo(IDC_ATTACK)->code());
-}
-
-void CHeroInfoDlg::OnCbnSelchangeLayout(std::size_t k) {
-    if (!models_[k]) return;
-    const int key = combo(k == 0 ? IDC_LAYOUT1 : IDC_LAYOUT2)->code();
-    if (key < 0) return;
-    models_[k]->layout = static_cast<std::uint8_t>(key);
-    compose_model(k);
-}
-
-// ---------------------------------------------------------------- death figure
-
-void CHeroInfoDlg::read_figure(int number) {
-    figure_number_ = number;
-    if (number >= 0 && static_cast<std::size_t>(number) < nes::figure_table_t::figure_count) {
-        figure_ = t_.figures.get(static_cast<std::size_t>(number));
-    } else {
-        // No such figure: nothing to show, nothing to write.
-        figure_ = {};
-        figure_.tile_slots = nes::empty_figure_slots;
-    }
-    figure_images_ = t_.figures.get_tiles(figure_);
-    kind_picked_ = false;
-    combo(IDC_FIGURE_KIND)->show_value(figure_.kind);
-    item(IDC_FIGURE_AREA)->update();
-}
-
-void CHeroInfoDlg::OnCbnSelchangeDeath() {
-    const int number = combo(IDC_DEATH)->code();
-    if (number >= 0) read_figure(number);
-}
-
-void CHeroInfoDlg::OnCbnSelchangeFigureKind() {
-    const int kind = combo(IDC_FIGURE_KIND)->code();
-    if (kind < 0) return;
-    figure_.kind = static_cast<std::uint8_t>(kind);
-    // Laid out again from its lowest tile; a kind no layout knows leaves the
-    // upper row empty rather than pointing at other figures' tiles.
-    if (const auto base = nes::lowest_figure_slot(figure_.tile_slots))
-        figure_.tile_slots = nes::expand_figure_layout(*base, figure_.kind);
-    figure_images_ = t_.figures.get_tiles(figure_);
-    kind_picked_ = true;
-    item(IDC_FIGURE_AREA)->update();
 }
 
 // ---------------------------------------------------------------- portrait
@@ -665,7 +556,7 @@ void CHeroInfoDlg::OnBnClickedPortraitImport() {
     nes::picture_t picture;
     constexpr auto side = static_cast<std::uint8_t>(nes::portrait_table_t::side);
     if (!framework::import_picture_or_tell(this, picture, side, side)) return;
-    portrait_ = nes::quantize_picture(picture, as_colorrefs(portrait_colors()), side, side);
+    portrait_ = nes::quantize_picture(picture, portrait_colors(), side, side);
     portrait_imported_ = true;
     item(IDC_PORTRAIT_AREA)->update();
 }
@@ -677,121 +568,6 @@ void CHeroInfoDlg::OnBnClickedPortraitExport() {
     if (!framework::export_picture(picture)) framework::ui().message(this, QString::fromUtf8(export_failed));
 }
 
-// ---------------------------------------------------------------- frames
-
-void CHeroInfoDlg::OnLButtonDown(int area_id, QPoint pos) {
-    const int x = std::max(0, pos.x());
-    if (area_id == IDC_SPRITE_AREA)
-        selected_ = std::min(x / sprite_pitch, 5);
-    else if (area_id == IDC_MODEL_AREA)
-        selected_ = std::min(x / model_pitch, 1) + first_model_frame;
-    else if (area_id == IDC_FIGURE_AREA)
-        selected_ = figure_frame;
-    else
-        return;
-    redraw_frames();
-}
-
-QString CHeroInfoDlg::frame_refusal(std::size_t f) const {
-    const framework::code_combo* sprite = combo(IDC_SPRITE);
-    const int number = sprite->code();
-    // Apply writes the frames only through a descriptor it can write: one the
-    // user picked that has a pointer of its own.
-    if (number < 0 || sprite->placeholder_selected() || number >= static_cast<int>(nes::sprite_descriptor_count))
-        return QString::fromUtf8(res::sprite_not_stored).arg(framework::hex2(number < 0 ? hero_.sprite : number));
-    if (!t_.sprite_tiles.has_frame(descriptor_[0], descriptor_[f + 1]))
-        return QString::fromUtf8(res::sprite_frame_missing)
-            .arg(framework::hex2(descriptor_[0]), framework::hex2(descriptor_[f + 1]));
-    return {};
-}
-
-void CHeroInfoDlg::OnBnClickedFrameImport() {
-    // A walking-sprite frame that Apply could not store is not imported: the
-    // dialog would show a frame that the image never gets.
-    if (selected_ < first_model_frame) {
-        const QString refusal = frame_refusal(static_cast<std::size_t>(selected_));
-        if (!refusal.isEmpty()) {
-            framework::ui().message(this, refusal);
-            return;
-        }
-    }
-    const int width = selected_ == figure_frame ? 24 : selected_ >= first_model_frame ? 32 : 16;
-    const int height = selected_ >= first_model_frame && selected_ != figure_frame ? 32 : 16;
-    nes::picture_t picture;
-    if (!framework::import_picture_or_tell(this, picture, static_cast<std::uint8_t>(width),
-                                           static_cast<std::uint8_t>(height)))
-        return;
-    const std::vector<std::uint8_t> values =
-        nes::quantize_picture(picture, as_colorrefs(sprite_colors()), width, height);
-    if (selected_ == figure_frame)
-        figure_images_ = hero_frame_tiles::cut_figure(values);
-    else if (selected_ >= first_model_frame)
-        model_frames_[static_cast<std::size_t>(selected_ - first_model_frame)] =
-            hero_frame_tiles::cut_model_frame(values);
-    else {
-        frames_[static_cast<std::size_t>(selected_)] = hero_frame_tiles::cut_sprite_frame(values);
-        frames_imported_[static_cast<std::size_t>(selected_)] = true;
-    }
-    redraw_frames();
-}
-
-void CHeroInfoDlg::OnBnClickedFrameExport() {
-    std::vector<std::uint8_t> values;
-    int width = 16;
-    if (selected_ == figure_frame) {
-        values = hero_frame_tiles::join_figure(figure_images_);
-        width = 24;
-    } else if (selected_ >= first_model_frame) {
-        values =
-            hero_frame_tiles::join_model_frame(model_frames_[static_cast<std::size_t>(selected_ - first_model_frame)]);
-        width = 32;
-    } else {
-        values = hero_frame_tiles::join_sprite_frame(frames_[static_cast<std::size_t>(selected_)]);
-    }
-    const int height = static_cast<int>(values.size()) / width;
-    nes::picture_t picture(width, height);
-    framework::put_values(picture, values, width, 0, 0, sprite_colors());
-    if (!framework::export_picture(picture)) framework::ui().message(this, QString::fromUtf8(export_failed));
-}
-
-// ---------------------------------------------------------------- drawing
-
-void CHeroInfoDlg::paint_sprite_area(QPainter& p) {
-    p.fillRect(p.window(), Qt::black);
-    const framework::four_colors colors = sprite_colors();
-    for (std::size_t f = 0; f < frames_.size(); ++f)
-        framework::paint_sprite_frame(p, frames_[f], static_cast<int>(f) * sprite_pitch, 4, tile_scale, colors);
-    if (selected_ < first_model_frame) {
-        p.setPen(Qt::white);
-        p.drawRect(selected_ * sprite_pitch, 2, sprite_pitch - 1, 37);
-    }
-}
-
-void CHeroInfoDlg::paint_model_area(QPainter& p) {
-    p.fillRect(p.window(), Qt::black);
-    const framework::four_colors colors = sprite_colors();
-    for (std::size_t k = 0; k < model_frames_.size(); ++k)
-        for (std::size_t i = 0; i < model_frames_[k].size(); ++i)
-            framework::paint_tile(p, model_frames_[k][i],
-                                  static_cast<int>(k) * model_pitch + scaled_tile * static_cast<int>(i % 4),
-                                  scaled_tile * static_cast<int>(i / 4), tile_scale, colors);
-    if (selected_ >= first_model_frame && selected_ != figure_frame) {
-        p.setPen(Qt::white);
-        p.drawRect((selected_ - first_model_frame) * model_pitch + 1, 2, 62, 66);
-    }
-}
-
-void CHeroInfoDlg::paint_figure_area(QPainter& p) {
-    p.fillRect(p.window(), Qt::black);
-    const framework::four_colors colors = sprite_colors();
-    for (std::size_t i = 0; i < figure_images_.size(); ++i)
-        framework::paint_tile(p, figure_images_[i], scaled_tile * static_cast<int>(i % 3) + 6,
-                              scaled_tile * static_cast<int>(i / 3), tile_scale, colors);
-    if (selected_ == figure_frame) {
-        p.setPen(Qt::white);
-        p.drawRect(5, 1, 51, 36);
-    }
-}
 
 void CHeroInfoDlg::paint_portrait_area(QPainter& p) {
     p.fillRect(p.window(), Qt::black);

@@ -9,6 +9,7 @@
 #include "framework/dialog.h"
 #include "framework/name_preview.h"
 #include "framework/paint_tiles.h"
+#include "records/hero_frame_edits.h"
 #include "records/hero_model_table.h"
 #include "records/portrait_table.h"
 #include "world/figure_table.h"
@@ -113,7 +114,6 @@ public:
         nes::text_codec_t& codec;
         nes::hero_skill_lists_t& skill_lists;
         nes::portrait_table_t& portraits;
-        const nes::sprite_frames_t& reader;
         nes::sprite_tiles_t& sprite_tiles;
         const nes::figure_table_t& figures;
         nes::figure_tiles_t& figure_tiles;
@@ -160,14 +160,27 @@ private:
     QWidget* skills_group();
     framework::code_combo* combo(int id) const;
 
+    // Where the previews draw inside their areas.
+    static constexpr int sprite_pitch = 36;
+    static constexpr int model_pitch = 65;
+    static constexpr int tile_scale = 2;
+    static constexpr int scaled_tile = 8 * tile_scale;
+    static constexpr const char* export_failed = "导出图片出错";
+
     // ---- filling and live updates
     void fill_attack_list(bool special);
     void show_attack(int number, bool first_when_missing);
+    // Frames are read again from their stores (dropping what was imported
+    // for them) when what they show changes place; they are shown again,
+    // imports included, when an import changed their tiles.
     void read_models(int number);
-    void compose_model(std::size_t k);
+    void drop_models();
+    void compose_models();
     void read_descriptor(std::uint8_t number);
     void render_frames();
+    void show_sprite_frames();
     void read_figure(int number);
+    void show_figure();
     void render_portrait();
     std::optional<nes::portrait_strips_t> typed_strips() const;
     nes::portrait_strips_t shown_banks() const;
@@ -194,6 +207,9 @@ private:
     // Why Apply could not store walking-sprite frame f where the shown
     // descriptor puts it; empty when it can.
     QString frame_refusal(std::size_t f) const;
+    // Why nothing imported into the selected frame could be stored; empty
+    // when some of it can.
+    QString import_refusal() const;
 
     // ---- apply
     struct names_t;
@@ -203,7 +219,7 @@ private:
     bool imported_frames_fit();
     bool user_changed_skill(std::size_t skill) const;
     void write_sprite();
-    void write_models();
+    void write_attack();
     void write_figure();
     void write_extended();
 
@@ -241,9 +257,10 @@ private:
     std::vector<std::uint8_t> portrait_;
     bool portrait_imported_ = false;
     nes::sprite_descriptor_t descriptor_{};
+    // What the three frame areas show: the stores with the imported tiles
+    // over them.
+    hero_frame_edits edits_;
     nes::sprite_frames6_t frames_{};
-    // The walking-sprite frames imported since they were last rendered.
-    std::array<bool, 6> frames_imported_{};
     std::array<std::optional<nes::hero_model_t>, 2> models_;
     std::array<nes::hero_model_cells_t, 2> model_frames_{};
     int figure_number_ = 0;

@@ -112,8 +112,8 @@ bool CHeroInfoDlg::records_fit(nes::game_text_t name) {
 }
 
 bool CHeroInfoDlg::imported_frames_fit() {
-    for (std::size_t f = 0; f < frames_imported_.size(); ++f) {
-        if (!frames_imported_[f]) continue;
+    for (std::size_t f = 0; f < frames_.size(); ++f) {
+        if (!edits_.sprite_frame_changed(descriptor_[0], descriptor_[f + 1])) continue;
         const QString refusal = frame_refusal(f);
         if (refusal.isEmpty()) continue;
         framework::ui().message(this, refusal);
@@ -209,8 +209,11 @@ void CHeroInfoDlg::OnBnClickedApply() {
     if (portrait_imported_ && t_.portraits.set_image(hero_.strips, hero_.banks, portrait_)) t_.portraits.save();
 
     write_sprite();
-    write_models();
+    write_attack();
     write_figure();
+    // The imported tiles, each where it is stored; the frames that were only
+    // looked at write nothing.
+    edits_.store();
 
     t_.palettes.set_sprite_palette(hero_.palette, packed(*this, sprite_color_ids));
     t_.palettes.set_portrait_colors(packed(*this, portrait_color_ids));
@@ -224,20 +227,12 @@ void CHeroInfoDlg::write_sprite() {
     if (sprite->code() < 0 || sprite->placeholder_selected()) return;
     hero_.sprite = static_cast<std::uint8_t>(sprite->code());
     // Descriptor 0x90 has no bytes of its own: it is shown, never written.
-    if (!nes::write_sprite_descriptor(t_.rom, hero_.sprite, descriptor_)) return;
-    const nes::sprite_descriptor_t written = nes::read_sprite_descriptor(t_.rom, hero_.sprite);
-    for (std::size_t i = 0; i < frames_.size(); ++i) t_.sprite_tiles.set_frame(written[0], written[i + 1], frames_[i]);
+    nes::write_sprite_descriptor(t_.rom, hero_.sprite, descriptor_);
 }
 
-void CHeroInfoDlg::write_models() {
+void CHeroInfoDlg::write_attack() {
     const std::uint8_t attack = picked_or(combo(IDC_ATTACK), attack_byte_);
     if (attack != hero_.attack_ref.get()) hero_.attack_ref.set(attack);
-    if (item<QCheckBox>(IDC_SPECIAL_ATTACK)->isChecked()) return;
-    // Each frame goes back through the model it was composed from, layout key
-    // included, so a frame only looked at under another key keeps its tiles;
-    // a missing model writes nothing.
-    for (std::size_t k = 0; k < models_.size(); ++k)
-        if (models_[k]) t_.battle_models.write_cells(*models_[k], model_frames_[k]);
 }
 
 void CHeroInfoDlg::write_figure() {
@@ -248,7 +243,6 @@ void CHeroInfoDlg::write_figure() {
     // picked a kind.
     if (kind_picked_)
         t_.rom.set_byte(nes::figure_table_t::kind_offset(static_cast<std::size_t>(figure_number_)), figure_.kind);
-    t_.figure_tiles.set_tiles(figure_.bank, figure_.tile_slots, figure_images_);
 }
 
 void CHeroInfoDlg::write_extended() {

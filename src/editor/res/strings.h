@@ -95,6 +95,11 @@ inline constexpr const char* general_cannot_join_list = "%1号武将不能加入
 // would be shown imported and then dropped.
 inline constexpr const char* sprite_frame_missing = "行走图库%1中没有%2号帧，此帧不能保存";
 inline constexpr const char* sprite_not_stored = "%1号行走图不能保存，其帧也不能保存";
+// A battle-model frame is imported only through a model of the attack
+// number ("%1" the number as "%02X", "%2" the frame, 1 or 2), and a model
+// frame or death figure only when it names some stored tile.
+inline constexpr const char* model_frame_missing = "%1号攻击动画没有第%2个模型，此帧不能保存";
+inline constexpr const char* frame_without_tiles = "此帧没有可保存的图块，不能导入";
 
 // The dialogue editor checks a text before it stores anything: a command
 // without its operands, a code the game would misread (a page byte or the

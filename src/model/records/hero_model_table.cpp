@@ -43,20 +43,23 @@ std::map<std::uint8_t, hero_model_t> hero_model_table_t::get_hero_models(int num
     return result;
 }
 
+std::vector<hero_model_placement_t> hero_model_table_t::placements(const hero_model_t& model) {
+    std::vector<hero_model_placement_t> out;
+    const hero_layout_t* layout = find_hero_layout(model.layout);
+    if (!layout) return out;
+    const std::size_t used = std::min(layout->cells.size(), model.tiles.size());
+    for (std::size_t i = 0; i < used; ++i) out.push_back({layout->cells[i], model.tiles[i]});
+    return out;
+}
+
 hero_model_cells_t hero_model_table_t::compose(const hero_model_t& model) const {
     hero_model_cells_t cells;
-    const hero_layout_t* layout = find_hero_layout(model.layout);
-    if (!layout) return cells;
-    const std::size_t used = std::min(layout->cells.size(), model.tiles.size());
-    for (std::size_t i = 0; i < used; ++i) cells[layout->cells[i]] = cache->get(model.bank, model.page, model.tiles[i]);
+    for (const hero_model_placement_t& p : placements(model)) cells[p.cell] = cache->get(model.bank, model.page, p.tile);
     return cells;
 }
 
 void hero_model_table_t::write_cells(const hero_model_t& model, const hero_model_cells_t& cells) {
-    const hero_layout_t* layout = find_hero_layout(model.layout);
-    if (!layout) return;
-    const std::size_t used = std::min(layout->cells.size(), model.tiles.size());
-    for (std::size_t i = 0; i < used; ++i) cache->set(model.bank, model.page, model.tiles[i], cells[layout->cells[i]]);
+    for (const hero_model_placement_t& p : placements(model)) cache->set(model.bank, model.page, p.tile, cells[p.cell]);
 }
 
 void hero_model_table_t::for_each_layout(const std::function<void(std::uint8_t)>& callback) {

@@ -50,6 +50,13 @@ struct hero_model_t {
 // model fills nothing.
 using hero_model_cells_t = std::array<tile_image_t, 16>;
 
+// Where one entry of a model goes: the tile index of the entry, in the
+// model's region, and the cell it fills.
+struct hero_model_placement_t {
+    std::uint8_t cell;
+    std::uint8_t tile;
+};
+
 // The battle models of the generals: model records by id, and per battle-
 // model number the list of its models and their tile region.
 class hero_model_table_t {
@@ -72,6 +79,11 @@ public:
     // The models of a battle-model number by id, each with the number's
     // region. Numbers of 120 or more have none, and nothing is read for them.
     std::map<std::uint8_t, hero_model_t> get_hero_models(int number) const;
+
+    // Entry i fills cell layout[i], for i below both the layout's length and
+    // the entry count, in entry order: where two entries fill one cell the
+    // later shows. None for a layout key the table lacks.
+    static std::vector<hero_model_placement_t> placements(const hero_model_t& model);
 
     hero_model_cells_t compose(const hero_model_t& model) const;
     // Stores the cells back into the tiles `compose` took them from.

@@ -25,9 +25,14 @@ figure_images_t figure_tiles_t::get_tiles(std::uint8_t bank, const figure_slots_
 }
 
 void figure_tiles_t::set_tiles(std::uint8_t bank, const figure_slots_t& slots, const figure_images_t& images) {
-    if (bank >= bank_count) return;
     for (std::size_t k = 0; k < slots.size(); ++k)
-        if (slots[k] != empty_figure_slot && holds_pixels(images[k])) banks_[bank][slots[k]] = images[k];
+        if (slots[k] != empty_figure_slot) set_tile(bank, slots[k], images[k]);
+}
+
+bool figure_tiles_t::set_tile(std::uint8_t bank, std::uint8_t index, const tile_image_t& image) {
+    if (bank >= bank_count || !holds_pixels(image)) return false;
+    banks_[bank][index] = image;
+    return true;
 }
 
 void figure_tiles_t::save() {

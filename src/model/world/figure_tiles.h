@@ -39,6 +39,9 @@ public:
     // Stores each image into its slot's tile. Empty slots, images that do not
     // hold 64 values and banks that do not exist are passed over.
     void set_tiles(std::uint8_t bank, const figure_slots_t& slots, const figure_images_t& images);
+    // Stores one tile; false, changing nothing, for a bank that does not
+    // exist or an image that does not hold 64 values.
+    bool set_tile(std::uint8_t bank, std::uint8_t index, const tile_image_t& image);
 
     const tile_image_t& tile(std::uint8_t bank, std::uint8_t index) const;
     static constexpr std::size_t tile_offset(std::size_t bank, std::uint8_t index) {
