@@ -44,6 +44,41 @@ TEST(framework_code_combo, fills_in_code_order_and_selects_by_data_silently) {
     EXPECT_EQ(changes, 0);
 }
 
+// Codes are whole bytes: 45 is C5 without its high bit, so a code cut to
+// seven bits would be taken for it, and a selection of either would find the other.
+TEST(framework_code_combo, named_codes_from_80_up_keep_their_whole_byte) {
+    const struct {
+        int code;
+        const char* name;
+        const char* text;
+    } cases[] = {
+        {0x80, "张飞", "80 张飞"},
+        {0xC5, "关羽", "C5 关羽"},
+        {0x45, "赵云", "45 赵云"},
+        {0xFF, "马超", "FF 马超"},
+    };
+    framework::code_combo c;
+    std::vector<framework::code_combo::named_code_t> codes;
+    for (const auto& t : cases) codes.push_back({t.code, QString::fromUtf8(t.name)});
+    c.add_codes(codes);
+    ASSERT_EQ(c.count(), int(std::size(cases)));
+    for (int i = 0; i < c.count(); ++i) {
+        const auto& t = cases[i];
+        SCOPED_TRACE(t.text);
+        EXPECT_EQ(c.itemText(i), QString::fromUtf8(t.text));
+        EXPECT_EQ(c.itemData(i).toInt(), t.code);
+        EXPECT_TRUE(c.select_code(t.code));
+        EXPECT_EQ(c.currentIndex(), i);
+        EXPECT_EQ(c.code(), t.code);
+        // Shown from nothing selected, the value finds its item, not a placeholder.
+        c.select_code(-1);
+        c.show_value(t.code);
+        EXPECT_EQ(c.currentIndex(), i);
+        EXPECT_FALSE(c.placeholder_selected());
+        EXPECT_EQ(c.count(), int(std::size(cases)));
+    }
+}
+
 TEST(framework_code_combo, fills_from_a_name_table_in_code_order) {
     const std::map<std::uint8_t, std::wstring> plot_types = {{0x0E, L"计谋"}, {0x00, L"火计"}, {0x03, L"恢复"}};
     framework::code_combo named, bare;

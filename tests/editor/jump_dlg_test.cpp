@@ -84,7 +84,7 @@ TEST_F(JumpDlgTest, ListsByDestinationAndAppliesUnchanged) {
         choose_map(d, 2);
         ASSERT_EQ(list(d)->row_count(), 2);
         EXPECT_EQ(list(d)->cell(0, 0), "10 03 21 04");
-        EXPECT_EQ(list(d)->cell(0, 1).left(3), "02 ");
+        EXPECT_EQ(list(d)->cell(0, 1), QStringLiteral("02 徐州城"));
         EXPECT_EQ(list(d)->cell(1, 2), "31 08 42 09");
         choose_map(d, 5);
         EXPECT_EQ(list(d)->row_count(), 1);
@@ -145,7 +145,7 @@ TEST_F(JumpDlgTest, DestinationPickKeepsTheRowUnderItsOldMapAndSurvivesACancel) 
         choose_map(d, 2);
         emit list(d)->row_double_clicked(1);
         ASSERT_EQ(list(d)->row_count(), 2);
-        EXPECT_EQ(list(d)->cell(1, 1).left(3), "17 ");
+        EXPECT_EQ(list(d)->cell(1, 1), QStringLiteral("17 宛城"));
         EXPECT_EQ(list(d)->cell(1, 2), "44 01 55 02");
         d.click(JumpDlg::IDC_APPLY);
     });

@@ -64,8 +64,8 @@ TEST_F(LocationPointsDlgTest, AReviveRecordShowsOnSelectionAndAWorldPickChangesO
     run(revive_command, revive_templ, [](dialog& d) {
         auto* rows = list(d);
         ASSERT_EQ(rows->row_count(), 30);
-        EXPECT_EQ(rows->cell(0, 1).left(3), "42 ");
-        EXPECT_EQ(rows->cell(0, 2).left(3), "21 ");
+        EXPECT_EQ(rows->cell(0, 1), QStringLiteral("42 南城"));
+        EXPECT_EQ(rows->cell(0, 2), QStringLiteral("21 荊州城宮殿"));
         // Only the two world maps are offered.
         EXPECT_EQ(d.item<framework::code_combo>(1011)->count(), 2);
         EXPECT_FALSE(d.item(1011)->isEnabled());
@@ -112,7 +112,7 @@ TEST_F(LocationPointsDlgTest, AMapByteThatNamesNoMapOpensThePickerWithoutAPreset
         d.click(1053);
         EXPECT_EQ(edit(d, 1004)->text(), "01 02 03 04");
         EXPECT_EQ(shown_map(d, 1009), 0x0C);
-        EXPECT_EQ(rows->cell(2, 1).left(3), "0C ");
+        EXPECT_EQ(rows->cell(2, 1), QStringLiteral("0C 赤壁"));
         d.click(framework::IDOK);
     });
     bytes_t expected = before;

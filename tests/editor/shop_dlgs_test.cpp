@@ -41,6 +41,7 @@ TEST_F(ShopDlgsTest, AMapWithoutASetShowsItsByteAndKeepsIt) {
     run(32866, 328, [&](dialog& d) {
         EXPECT_EQ(d.item<QLabel>(1126)->text(), QStringLiteral("武器店:"));
         auto* maps = report(d, 1018);
+        EXPECT_EQ(maps->cell(3, 0), QStringLiteral("03 地图洞窟"));
         EXPECT_EQ(maps->cell(3, 1), QStringLiteral("28"));
         EXPECT_EQ(maps->cell(3, 2), QString());
         select(d, 1018, 3);
@@ -122,6 +123,7 @@ TEST_F(ShopDlgsTest, TrainingPricesAreCheckedAndSplit) {
     const bytes_t before = rom().data;
     ui.expect_message(QStringLiteral("请输入一个介于 0 和 65535 之间的整数。"));
     run(32785, 195, [&](dialog& d) {
+        EXPECT_EQ(report(d, 1002)->cell(7, 0), QStringLiteral("07 宿、役、编、道具"));
         select(d, 1002, 7);
         EXPECT_EQ(edit(d, 1003)->text(), QString::number(3 * 256 + 21));
         type(d, 1003, "70000");
@@ -154,6 +156,7 @@ TEST_F(ShopDlgsTest, AnInnRateChangesItsMapsByteOnly) {
         select(d, 1002, 12);
         EXPECT_EQ(d.item<framework::code_combo>(1008)->code(), 12 % 9);
         choose(d, 1008, 250);
+        EXPECT_EQ(report(d, 1002)->cell(12, 0), QStringLiteral("0C 赤壁"));
         EXPECT_EQ(report(d, 1002)->cell(12, 1), QStringLiteral("250"));
         d.click(1053);
     });
