@@ -39,7 +39,6 @@ public:
     void save_field(std::uint8_t index);
 
     const names_t& names() const { return names_; }
-    rom_t& image() const { return *rom_; }
 
 protected:
     // Reads every field. Throws nes::image_error, before reading anything,

@@ -37,19 +37,19 @@ void glyph_font_t::load_talk(const rom_t& image) { load(image, talk_layout(image
 
 void glyph_font_t::load_battle(const rom_t& image) { load(image, battle_layout(image.is_vexal())); }
 
-void glyph_font_t::load(const rom_t& image_in, const glyph_bank_layout_t& layout_in) {
+void glyph_font_t::load(const rom_t& image, const glyph_bank_layout_t& layout_in) {
     for (std::size_t k = 0; k < layout_in.bank_count; ++k)
-        image_in.require(layout_in.banks[k].offset, layout_in.banks[k].count * glyph_bytes, "font");
+        image.require(layout_in.banks[k].offset, layout_in.banks[k].count * glyph_bytes, "font");
 
     std::map<std::uint8_t, bank_t> read;
     for (std::size_t k = 0; k < layout_in.bank_count; ++k) {
         const auto& where = layout_in.banks[k];
         auto& bank = read[static_cast<std::uint8_t>(k)];
         for (std::size_t i = 0; i < where.count; ++i)
-            bank[static_cast<std::uint8_t>(i)] = glyph_to_pixels(image_in.span(where.offset + i * glyph_bytes, glyph_bytes));
+            bank[static_cast<std::uint8_t>(i)] = glyph_to_pixels(image.span(where.offset + i * glyph_bytes, glyph_bytes));
     }
     banks = std::move(read);
-    rom = &image_in;
+    rom = &image;
     layout = layout_in;
 }
 
