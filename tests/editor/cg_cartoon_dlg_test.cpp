@@ -8,6 +8,7 @@
 #include "framework/code_combo.h"
 #include "framework/colors.h"
 #include "mainwnd/zorvan_dlg.h"
+#include "res/strings.h"
 #include "scripted_services.h"
 #include "support/cg_images.h"
 #include "support/char_tables.h"
@@ -161,6 +162,30 @@ TEST_F(cg_fixture, ImportsThatCannotHappen) {
         EXPECT_EQ(cg.picture(static_cast<std::size_t>(c.picture)).records.size(), records);
         EXPECT_FALSE(cg.picture(static_cast<std::size_t>(c.picture)).changed);
     }
+}
+
+// Picture 3's list closed by 0x21: a selection reaching row 2100 is refused
+// before the chooser opens, and "应用" then writes nothing.
+TEST(CgCartoonImport, ARowThatWouldEndTheListIsRefused) {
+    zt::image_builder built = zt::cg_image();
+    built.poke(nes::cg_ranges[3].end, {0x21});
+    nes::rom_t rom = built.rom();
+    nes::palette_store_t palettes{rom};
+    nes::cg_pictures_t cg{rom};
+    CGCartoonDlg dlg{rom, palettes, cg};
+    dlg.init_for_test();
+    zt::scripted_services ui;
+    ASSERT_TRUE(zt::pick(dlg.item<framework::code_combo>(CGCartoonDlg::IDC_CHOICE), 3));
+    // Screen rows 5 and 6 (20E0 and 2100), two columns.
+    zt::press(dlg.item(CGCartoonDlg::IDC_PICTURE), QPoint(0, 5 * 16));
+    zt::release(dlg.item(CGCartoonDlg::IDC_PICTURE), QPoint(32, 7 * 16));
+    ui.expect_message(QString::fromUtf8(res::cg_import_ends_list));
+    dlg.click(CGCartoonDlg::IDC_IMPORT);
+    EXPECT_FALSE(dlg.selected_cells());
+    EXPECT_FALSE(cg.picture(3).changed);
+    dlg.click(IDOK);
+    EXPECT_EQ(dlg.modal_result(), IDOK);
+    EXPECT_EQ(rom.data, built.bytes());
 }
 
 // Through the main window: each opening reads the pictures afresh, so an

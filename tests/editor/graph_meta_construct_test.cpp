@@ -192,6 +192,40 @@ TEST(graph_meta_construct, an_import_closed_unapplied_leaves_image_and_root_alon
     EXPECT_EQ(e.m().meta_a->pictures, pictures);
 }
 
+// Looking at another element bank, group or chip bank before "应用" keeps an
+// imported chip: the composer shows it again with its bank, and the first
+// "应用" with that bank chosen writes it. An "应用" of another bank leaves it out.
+TEST(graph_meta_construct, an_import_waits_for_the_apply_of_its_own_bank) {
+    zt::scripted_services ui;
+    zt::temp_dir dir;
+    editor e;
+    // Colour 1 of palette A, unlike chip bank 1, which is all 0xFF bytes (all 3s).
+    const nes::colorref one = nes::index_color(e.built.bytes()[set36 + 1]);
+    const nes::chip_tile_t ones(64, 1);
+    e.compose(ui, [&](composer_t& c) {
+        ui.answer_open(write_picture(dir, one));
+        c.click(composer_t::IDC_IMPORT);
+        ASSERT_EQ(c.composer().chip(0), ones);
+
+        ASSERT_TRUE(zt::pick(c.item<framework::code_combo>(composer_t::IDC_ELEMENT_BANK), 1));
+        EXPECT_EQ(c.composer().chip(0), ones);
+        ASSERT_TRUE(zt::pick(c.item<framework::code_combo>(composer_t::IDC_GROUP), 9));
+        EXPECT_EQ(c.composer().chip(0), ones);
+
+        ASSERT_TRUE(zt::pick(c.item<framework::code_combo>(composer_t::IDC_CHIP_BANK), 1));
+        EXPECT_NE(c.composer().chip(0), ones);
+        c.click(composer_t::IDC_APPLY);
+        EXPECT_EQ(e.rom.data, e.built.bytes());
+
+        ASSERT_TRUE(zt::pick(c.item<framework::code_combo>(composer_t::IDC_CHIP_BANK), 0));
+        EXPECT_EQ(c.composer().chip(0), ones);
+        c.click(composer_t::IDC_APPLY);
+    });
+    bytes_t want = e.built.bytes();
+    for (std::size_t i = 0; i < 8; ++i) want[chip_bank_0 + i] = 0xFF;  // plane 0 only
+    EXPECT_EQ(e.rom.data, want);
+}
+
 TEST(graph_meta_construct, after_apply_the_map_shows_the_new_chip) {
     zt::scripted_services ui;
     zt::temp_dir dir;

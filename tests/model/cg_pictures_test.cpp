@@ -231,6 +231,30 @@ TEST(CgPictures, ImportTooLargeChangesNothing) {
     EXPECT_EQ(cg.check_import(0, 0, 0, 3, 8), check::fits);
 }
 
+// A list closed by a byte that also starts rows (0x21): a record of row 2100
+// would read back as the list's end, so an import that needs one is refused;
+// one just above it is written and reads back whole.
+TEST(CgPictures, ImportIsRefusedWhereItsRowWouldEndTheList) {
+    zt::image_builder b = zt::cg_image();
+    b.poke(nes::cg_ranges[3].end, {0x21});
+    nes::rom_t rom = b.rom();
+    {
+        cg_pictures_t cg(rom);
+        const auto records = cg.picture(3).records;
+        // Screen rows 5 and 6 are 20E0 and 2100.
+        EXPECT_EQ(cg.import_tiles(3, 5, 0, 2, 2, import_pixels(2, 2)), check::row_ends_list);
+        EXPECT_EQ(cg.picture(3).records.size(), records.size());
+        EXPECT_FALSE(cg.picture(3).changed);
+        ASSERT_TRUE(cg.save());
+        EXPECT_EQ(rom.data, b.bytes());
+        ASSERT_EQ(cg.import_tiles(3, 4, 0, 2, 2, import_pixels(2, 2)), check::fits);
+        ASSERT_TRUE(cg.save());
+    }
+    const cg_pictures_t reopened(rom);
+    EXPECT_EQ(reopened.picture(3).records.size(), 2u);
+    EXPECT_EQ(reopened.codes_of(3), (std::set<std::uint8_t>{0x80, 0x81, 0x82, 0x83}));
+}
+
 TEST(CgPictures, ShortImageIsRefusedBeforeReading) {
     const zt::image_builder b(0x45F2F + 100, 0x00);
     nes::rom_t rom = b.rom();

@@ -92,8 +92,12 @@ TEST_F(meta_construct, chips_stay_the_composers_own_until_applied) {
     composer.set_chip(5, threes);
     EXPECT_EQ(root->chip_bank(0)->get(0x85), original);
     EXPECT_EQ(*original, nes::to_tile_image(nes::decode_tile(std::span(built.bytes()).subspan(chip_bank_0 + 5 * 16, 16))));
+    // Another bank shown and this one again: the import is still the composer's.
+    composer.reload(1, 10, 0);
+    EXPECT_EQ(composer.chip(5), *root->chip_bank(1)->get(0x85));
     composer.reload(0, 10, 0);
-    EXPECT_EQ(composer.chip(5), *original);
+    EXPECT_EQ(composer.chip(5), threes);
+    EXPECT_EQ(root->chip_bank(0)->get(0x85), original);
     EXPECT_EQ(rom.data, built.bytes());
 
     // Applied: into the root and the image, and the pictures of that bank or
@@ -101,7 +105,6 @@ TEST_F(meta_construct, chips_stay_the_composers_own_until_applied) {
     root->get_element_images(0x36);
     root->rebuild_element_images(3, 2, root->palette_of(7));
     ASSERT_EQ(root->cache.size(), 2u);
-    composer.set_chip(5, threes);
     composer.apply();
     EXPECT_EQ(*root->chip_bank(0)->get(0x85), threes);
     bytes_t want = built.bytes();

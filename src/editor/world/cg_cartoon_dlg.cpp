@@ -142,8 +142,11 @@ void CGCartoonDlg::OnBnClickedImport() {
     if (!cells) return;
     const auto row = static_cast<std::size_t>(cells->row), column = static_cast<std::size_t>(cells->column);
     const auto rows = static_cast<std::size_t>(cells->rows), columns = static_cast<std::size_t>(cells->columns);
-    if (cg_.check_import(chosen_, row, column, rows, columns) != nes::cg_pictures_t::import_check::fits) {
-        framework::ui().message(this, QString::fromUtf8(res::cg_import_too_large));
+    // Refused before the chooser opens, so nothing is shown that "应用" would not keep.
+    const nes::cg_pictures_t::import_check check = cg_.check_import(chosen_, row, column, rows, columns);
+    if (check != nes::cg_pictures_t::import_check::fits) {
+        const bool ends = check == nes::cg_pictures_t::import_check::row_ends_list;
+        framework::ui().message(this, QString::fromUtf8(ends ? res::cg_import_ends_list : res::cg_import_too_large));
         clear_selection();
         return;
     }

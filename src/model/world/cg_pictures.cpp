@@ -136,6 +136,9 @@ cg_pictures_t::import_check cg_pictures_t::check_import(std::size_t n, std::size
     const std::size_t landed = landed_rows(row, tile_rows);
     if (landed * landed_columns > import_codes(n).size()) return import_check::too_many_tiles;
     if (landed * (record_head + landed_columns) > list_room(n)) return import_check::list_too_long;
+    const std::uint8_t closing = rom_->byte(cg_ranges[n].end);
+    for (std::size_t i = 0; i < landed; ++i)
+        if (rows()[row + i] >> 8 == closing) return import_check::row_ends_list;
     return import_check::fits;
 }
 

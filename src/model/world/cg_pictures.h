@@ -88,7 +88,10 @@ public:
     // picture that shares its tile set.
     std::vector<std::uint8_t> import_codes(std::size_t n) const;
 
-    enum class import_check { fits, too_many_tiles, list_too_long };
+    // `row_ends_list`: a row of the import starts with the byte that closes
+    // the picture's list, so its record would read back as the list's end and
+    // it and every row below it would be lost.
+    enum class import_check { fits, too_many_tiles, list_too_long, row_ends_list };
     // Whether `tile_rows` x `tile_columns` tiles placed at screen row index
     // `row` and column `column` (clipped to the screen) can be written.
     import_check check_import(std::size_t n, std::size_t row, std::size_t column, std::size_t tile_rows,

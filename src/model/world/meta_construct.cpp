@@ -25,13 +25,21 @@ void meta_construct_t::reload(std::uint8_t chip_bank_, std::uint8_t group_, std:
     auto read_parts = root_->make_parts(chip_bank_, group_);
     auto read_elements = root_->make_elements(group_, element_bank_);
 
+    // Nothing but this composer's "应用" changes the root's banks while it is
+    // open, so a bank left keeps its chips here, imports included.
+    if (!chip_tiles.empty()) left_banks_[chip_bank] = std::move(chip_tiles);
     chip_bank = chip_bank_;
     group = group_;
     element_bank = element_bank_;
     chip_tiles.clear();
-    bank->for_each([this](std::uint8_t code, const chip_tile_ptr& tile) {
-        chip_tiles[code] = std::make_shared<const chip_tile_t>(*tile);
-    });
+    if (auto kept = left_banks_.find(chip_bank_); kept != left_banks_.end()) {
+        chip_tiles = std::move(kept->second);
+        left_banks_.erase(kept);
+    } else {
+        bank->for_each([this](std::uint8_t code, const chip_tile_ptr& tile) {
+            chip_tiles[code] = std::make_shared<const chip_tile_t>(*tile);
+        });
+    }
     for (std::size_t i = 0; i < parts.size(); ++i) {
         parts[i] = read_parts->get(static_cast<std::uint8_t>(i));
         parts[i].tiles = {};

@@ -33,7 +33,10 @@ public:
 
     // The colour indices of the first group of a palette set.
     void load_colors(std::uint8_t set);
-    // Reads the chips, parts and elements afresh; edits not applied are gone.
+    // Reads the parts and elements afresh, so their edits not applied are
+    // gone. The chips of a bank shown before come back as the composer left
+    // them: an imported chip waits for the "应用" of its own bank and is lost
+    // only with the composer.
     void reload(std::uint8_t chip_bank, std::uint8_t group, std::uint8_t element_bank);
 
     // The colours of the 16 indices (palette p at 4p..4p + 3), and palette A.
@@ -82,6 +85,8 @@ private:
 
     map_graphics_t* root_;
     palette_store_t* palettes_;
+    // The composer's own chips of every bank it has left, by bank.
+    std::map<std::uint8_t, std::map<std::uint8_t, chip_tile_ptr>> left_banks_;
 };
 
 } // namespace nes
