@@ -53,8 +53,8 @@ const std::array<nes::colorref, 4>& CGCartoonDlg::tile_colors() {
     return c;
 }
 
-CGCartoonDlg::CGCartoonDlg(nes::rom_t& image, nes::palette_store_t& palettes, nes::cg_pictures_t& cg, QWidget* parent)
-    : dialog(template_number, QStringLiteral("CG信息"), parent), rom_(image), palettes_(palettes), cg_(cg) {
+CGCartoonDlg::CGCartoonDlg(nes::rom_t&, nes::palette_store_t&, nes::cg_pictures_t& cg, QWidget* parent)
+    : dialog(template_number, QStringLiteral("CG信息"), parent), cg_(cg) {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(240, 240, 240));
     setPalette(pal);

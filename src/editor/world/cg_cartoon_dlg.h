@@ -34,6 +34,9 @@ public:
     static const std::array<nes::colorref, 4>& picture_colors();
     static const std::array<nes::colorref, 4>& tile_colors();
 
+    // The dialog draws in fixed colours and reaches the image only through
+    // the CG model, so it keeps neither the image nor the palette store it is
+    // opened with.
     CGCartoonDlg(nes::rom_t& image, nes::palette_store_t& palettes, nes::cg_pictures_t& cg, QWidget* parent = nullptr);
     ~CGCartoonDlg() override;
 
@@ -52,8 +55,6 @@ private:
     void paint_tiles(QPainter& p) const;
     void clear_selection();
 
-    nes::rom_t& rom_;
-    nes::palette_store_t& palettes_;
     nes::cg_pictures_t& cg_;
     std::size_t chosen_ = 0;
     std::set<std::uint8_t> codes_;
