@@ -38,9 +38,9 @@ TEST_P(BattleTablesRoundTrip, SavingUnchangedLeavesTheImageIdentical) {
 }
 
 const table_case tables[] = {
-    {"attack", [](nes::rom_t& r) { nes::attack_rate_table_t(r).save(r); }},
-    {"fight_rate", [](nes::rom_t& r) { nes::fight_rate_table_t(r).save(r); }},
-    {"fight_other", [](nes::rom_t& r) { nes::fight_other_table_t(r).save(r); }},
+    {"attack", [](nes::rom_t& image) { nes::attack_rate_table_t(image).save(image); }},
+    {"fight_rate", [](nes::rom_t& image) { nes::fight_rate_table_t(image).save(image); }},
+    {"fight_other", [](nes::rom_t& image) { nes::fight_other_table_t(image).save(image); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(All, BattleTablesRoundTrip, ::testing::Combine(::testing::ValuesIn(tables), ::testing::Bool()),

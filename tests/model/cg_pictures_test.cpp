@@ -44,7 +44,7 @@ bytes_t tile_bytes_of(const bytes_t& px, std::size_t tiles_wide, std::size_t i, 
     return bytes_t(b->begin(), b->end());
 }
 
-bytes_t slice(const nes::rom_t& rom, std::size_t at, std::size_t n) { return rom.read(at, n); }
+bytes_t slice(const nes::rom_t& image, std::size_t at, std::size_t n) { return image.read(at, n); }
 
 TEST(CgPicturesParse, RecordsByRow) {
     struct row_t {

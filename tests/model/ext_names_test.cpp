@@ -34,7 +34,7 @@ zt::image_builder seeded() {
     return b;
 }
 
-bytes_t field(const nes::rom_t& rom, std::size_t at, std::size_t width) { return rom.read(at, width); }
+bytes_t field(const nes::rom_t& image, std::size_t at, std::size_t width) { return image.read(at, width); }
 
 TEST(ExtNames, ReadAndSavedUnchangedLeaveTheImageIdentical) {
     nes::rom_t rom = seeded().rom(1);

@@ -34,8 +34,8 @@ zt::image_builder figure_image() {
     return image;
 }
 
-nes::tile_image_t tile_at(const nes::rom_t& rom, std::size_t bank, std::size_t tile) {
-    return nes::to_tile_image(nes::decode_tile(rom.span(tiles_begin + (bank * 256 + tile) * 16, 16)));
+nes::tile_image_t tile_at(const nes::rom_t& image, std::size_t bank, std::size_t tile) {
+    return nes::to_tile_image(nes::decode_tile(image.span(tiles_begin + (bank * 256 + tile) * 16, 16)));
 }
 
 TEST(FigureLayout, KindsLayTheSixSlotsFromTheBaseTile) {

@@ -21,8 +21,8 @@ zt::image_builder patterned(std::size_t size) {
     return b;
 }
 
-nes::glyph_t glyph_at(const nes::rom_t& rom, std::size_t offset) {
-    return nes::glyph_to_pixels(rom.span(offset, 32));
+nes::glyph_t glyph_at(const nes::rom_t& image, std::size_t offset) {
+    return nes::glyph_to_pixels(image.span(offset, 32));
 }
 
 std::size_t talk_offset(std::size_t bank) { return 0x82210 + bank * 0x2000; }

@@ -46,12 +46,12 @@ nes::rom_t planted_rom(zt::planted_goods_table* out = nullptr,
     return b.rom();
 }
 
-std::uint16_t pointer_of(const nes::rom_t& rom, int i) {
-    return rom.split_word(zt::goods_pointer_low + i, zt::goods_pointer_high + i);
+std::uint16_t pointer_of(const nes::rom_t& image, int i) {
+    return image.split_word(zt::goods_pointer_low + i, zt::goods_pointer_high + i);
 }
 
-bytes_t record_at(const nes::rom_t& rom, int i, std::size_t length) {
-    return rom.read(zt::goods_record_base + pointer_of(rom, i), length);
+bytes_t record_at(const nes::rom_t& image, int i, std::size_t length) {
+    return image.read(zt::goods_record_base + pointer_of(image, i), length);
 }
 
 // Lengthens names from item 10 on, each by at most 200 bytes, until the

@@ -26,8 +26,8 @@ nes::rom_t planted_rom(bool vexal, const zt::hero_table_plan& plan, zt::planted_
     return image.rom(vexal ? 1 : 0);
 }
 
-std::uint16_t pointer_of(const nes::rom_t& rom, int g) {
-    return rom.split_word(zt::hero_pointer_low + g, zt::hero_pointer_high + g);
+std::uint16_t pointer_of(const nes::rom_t& image, int g) {
+    return image.split_word(zt::hero_pointer_low + g, zt::hero_pointer_high + g);
 }
 
 nes::game_text_t text(std::initializer_list<nes::char_code_t> codes) { return codes; }

@@ -45,8 +45,8 @@ struct Fixture {
     explicit Fixture(const zt::npc_plan& plan = sample_plan()) { at = zt::plant_npc_lists(b, plan); }
 };
 
-std::uint16_t pointer_of(const nes::rom_t& rom, int m) {
-    return rom.split_word(zt::npc_pointer_low + m, zt::npc_pointer_high + m);
+std::uint16_t pointer_of(const nes::rom_t& image, int m) {
+    return image.split_word(zt::npc_pointer_low + m, zt::npc_pointer_high + m);
 }
 
 TEST(NpcTable, DecodesAndSavesUnchanged) {

@@ -123,8 +123,8 @@ struct edge_case {
 TEST(PlotSideTablesEdges, Cases) {
     const edge_case cases[] = {
         {"only the first five recovery stratagems are listed and written", {},
-         [](nes::rom_t& rom, nes::plot_table_t& plots) {
-             auto t = nes::make_recovery_plot_table(rom, plots.records);
+         [](nes::rom_t& image, nes::plot_table_t& plots) {
+             auto t = nes::make_recovery_plot_table(image, plots.records);
              EXPECT_EQ(t->amounts.size(), 5u);
              EXPECT_FALSE(t->amounts.contains(22));
              for (auto& [n, a] : t->amounts) a = static_cast<std::uint16_t>(0xAB00 + n);
@@ -135,16 +135,16 @@ TEST(PlotSideTablesEdges, Cases) {
              EXPECT_EQ(after.read(zt::recovery_high + 5, 4), before.read(zt::recovery_high + 5, 4));
          }},
         {"stratagem 0 is never an attack position, whatever its type", {},
-         [](nes::rom_t& rom, nes::plot_table_t& plots) {
+         [](nes::rom_t& image, nes::plot_table_t& plots) {
              for (std::uint8_t type : {0, 1, 2}) {
                  plots.records[0].type = type;
-                 EXPECT_FALSE(nes::make_attack_plot_table(rom, plots.records)->entries.contains(0));
+                 EXPECT_FALSE(nes::make_attack_plot_table(image, plots.records)->entries.contains(0));
              }
          },
          {}},
         {"the 16th attack stratagem gets no position; position 0's palette and sound survive", {},
-         [](nes::rom_t& rom, nes::plot_table_t& plots) {
-             auto t = nes::make_attack_plot_table(rom, plots.records);
+         [](nes::rom_t& image, nes::plot_table_t& plots) {
+             auto t = nes::make_attack_plot_table(image, plots.records);
              EXPECT_FALSE(t->entries.contains(16));
              for (auto& [n, e] : t->entries) e = {0x1111, 0x2222, 0x33, 0x44, 0x55};
              t->entries.at(1).palette = 0xAA;
@@ -159,16 +159,16 @@ TEST(PlotSideTablesEdges, Cases) {
              EXPECT_EQ(after.byte(zt::attack_sound + 15), before.byte(zt::attack_sound + 15));
          }},
         {"read_plot_cliques returns schools 0-31", {},
-         [](nes::rom_t& rom, nes::plot_table_t&) {
-             const auto s = nes::read_plot_cliques(rom);
+         [](nes::rom_t& image, nes::plot_table_t&) {
+             const auto s = nes::read_plot_cliques(image);
              ASSERT_EQ(s.size(), 32u);
-             EXPECT_EQ(bytes_t(s[0].begin(), s[0].end()), rom.read(zt::clique_base, 6));
-             EXPECT_EQ(bytes_t(s[31].begin(), s[31].end()), rom.read(zt::clique_base + 186, 6));
+             EXPECT_EQ(bytes_t(s[0].begin(), s[0].end()), image.read(zt::clique_base, 6));
+             EXPECT_EQ(bytes_t(s[31].begin(), s[31].end()), image.read(zt::clique_base + 186, 6));
          },
          {}},
         {"an adviser list is cut or filled with 0x00 to 52 bytes", {},
-         [](nes::rom_t& rom, nes::plot_table_t&) {
-             auto t = nes::make_adviser_plot_table(rom);
+         [](nes::rom_t& image, nes::plot_table_t&) {
+             auto t = nes::make_adviser_plot_table(image);
              t->lists[3] = {1, 2, 3};
              t->lists[4] = bytes_t(60, 0x09);
              t->save();
@@ -182,8 +182,8 @@ TEST(PlotSideTablesEdges, Cases) {
                        before.byte(zt::adviser_list_base + zt::adviser_pointer(5)));
          }},
         {"emptying silence writes FF and 12 × 00", {},
-         [](nes::rom_t& rom, nes::plot_table_t&) {
-             auto t = nes::make_special_plot_table(rom);
+         [](nes::rom_t& image, nes::plot_table_t&) {
+             auto t = nes::make_special_plot_table(image);
              t->set_silence_plots({});
              t->save();
          },
@@ -193,8 +193,8 @@ TEST(PlotSideTablesEdges, Cases) {
              EXPECT_EQ(after.read(zt::silence_base, 13), want);
          }},
         {"emptying battle writes FF and 18 × 00 and leaves school 0 alone", {},
-         [](nes::rom_t& rom, nes::plot_table_t&) {
-             auto t = nes::make_other_plot_table(rom);
+         [](nes::rom_t& image, nes::plot_table_t&) {
+             auto t = nes::make_other_plot_table(image);
              t->set_battle_plots({});
              t->save();
          },
@@ -205,12 +205,12 @@ TEST(PlotSideTablesEdges, Cases) {
              EXPECT_EQ(after.read(zt::clique_base, 2), before.read(zt::clique_base, 2));
          }},
         {"adding to [03, 07] gives 03 07 and the new number", {},
-         [](nes::rom_t& rom, nes::plot_table_t&) {
-             auto t = nes::make_special_plot_table(rom);
+         [](nes::rom_t& image, nes::plot_table_t&) {
+             auto t = nes::make_special_plot_table(image);
              t->set_silence_plots({3, 7, 0x2A});
              t->set_immune_heroes({});
              t->save();
-             auto h = nes::make_halved_plot_list(rom);
+             auto h = nes::make_halved_plot_list(image);
              h->set_plots({4, 0x0A, 0x11});
              h->save();
          },
@@ -220,8 +220,8 @@ TEST(PlotSideTablesEdges, Cases) {
              EXPECT_EQ(after.read(zt::halved_base, 5), (bytes_t{4, 0x0A, 0x11, 0, 0}));
          }},
         {"the AI table writes each member at its own bytes", {},
-         [](nes::rom_t& rom, nes::plot_table_t&) {
-             auto t = nes::make_plot_ai_table(rom);
+         [](nes::rom_t& image, nes::plot_table_t&) {
+             auto t = nes::make_plot_ai_table(image);
              t->random_value = 3;
              t->levels[4 * 5 + 1] = 0x07;
              t->option_categories[3] = 1;

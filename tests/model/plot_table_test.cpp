@@ -13,8 +13,8 @@ namespace {
 
 using bytes_t = std::vector<std::uint8_t>;
 
-std::uint16_t pointer_of(const nes::rom_t& rom, int n) {
-    return rom.split_word(zt::plot_pointer_low + n, zt::plot_pointer_high + n);
+std::uint16_t pointer_of(const nes::rom_t& image, int n) {
+    return image.split_word(zt::plot_pointer_low + n, zt::plot_pointer_high + n);
 }
 
 nes::game_text_t page_text(std::uint8_t page, std::initializer_list<std::uint8_t> codes) {

@@ -74,40 +74,40 @@ struct outcome {
 
 using save_t = std::function<outcome(nes::rom_t&)>;
 
-const save_t general_table = [](nes::rom_t& rom) {
-    nes::hero_table_t table(rom);
+const save_t general_table = [](nes::rom_t& image) {
+    nes::hero_table_t table(image);
     const bool check = table.fits();
     return outcome{check, table.save().has_value()};
 };
 
 // What the general and story-battle editors save: the records, then the
 // villager models behind them.
-const save_t general_bank = [](nes::rom_t& rom) {
-    nes::sprite_tiles_t tiles(rom);
-    nes::sprite_frames_t reader(rom, tiles);
-    nes::sprite_model_table_t models(rom, reader);
-    nes::hero_table_t heroes(rom);
+const save_t general_bank = [](nes::rom_t& image) {
+    nes::sprite_tiles_t tiles(image);
+    nes::sprite_frames_t reader(image, tiles);
+    nes::sprite_model_table_t models(image, reader);
+    nes::hero_table_t heroes(image);
     const bool check = models.fits_behind(heroes);
     return outcome{check, models.save_behind(heroes)};
 };
 
 // What the NPC model editor saves: the models where they are.
-const save_t villager_models = [](nes::rom_t& rom) {
-    nes::sprite_tiles_t tiles(rom);
-    nes::sprite_frames_t reader(rom, tiles);
-    nes::sprite_model_table_t models(rom, reader);
+const save_t villager_models = [](nes::rom_t& image) {
+    nes::sprite_tiles_t tiles(image);
+    nes::sprite_frames_t reader(image, tiles);
+    nes::sprite_model_table_t models(image, reader);
     const bool check = models.fits(0);
     return outcome{check, models.save(0)};
 };
 
-const save_t item_table = [](nes::rom_t& rom) {
-    nes::goods_table_t table(rom);
+const save_t item_table = [](nes::rom_t& image) {
+    nes::goods_table_t table(image);
     const bool check = table.fits();
     return outcome{check, table.save()};
 };
 
-const save_t stratagem_table = [](nes::rom_t& rom) {
-    nes::plot_table_t table(rom);
+const save_t stratagem_table = [](nes::rom_t& image) {
+    nes::plot_table_t table(image);
     const bool check = table.fits();
     return outcome{check, table.save()};
 };
@@ -187,11 +187,11 @@ TEST(RepackingSaveFence, ARecordWrittenOnItsOwnLandsOnlyInItsRegion) {
         nes::byte_range_t region;
         std::size_t outside;
     } cases[] = {
-        {"item", [&](nes::rom_t& r, std::size_t at) { return item.encode(r, at); },
+        {"item", [&](nes::rom_t& image, std::size_t at) { return item.encode(image, at); },
          nes::goods_table_t::records_region, nes::goods_table_t::pointer_tables.begin},
-        {"stratagem", [&](nes::rom_t& r, std::size_t at) { return plot.encode(r, at); },
+        {"stratagem", [&](nes::rom_t& image, std::size_t at) { return plot.encode(image, at); },
          nes::plot_table_t::names_region, nes::plot_table_t::pointer_tables.begin},
-        {"general", [&](nes::rom_t& r, std::size_t at) { return hero.encode(false, r, at); },
+        {"general", [&](nes::rom_t& image, std::size_t at) { return hero.encode(false, image, at); },
          nes::hero_table_t::records_region, nes::hero_table_t::pointer_tables.begin},
     };
     for (const auto& c : cases) {

@@ -112,15 +112,15 @@ TEST(Rom, SaveKeepsPermissionsAndLeavesNoTemporaryFile) {
 // Saves as a user without an administrator's override rights: an
 // administrator running the tests is dropped to "nobody" in a child process,
 // with the folder handed over to that user first.
-bool save_as_plain_user(nes::rom_t& rom, const std::filesystem::path& folder) {
-    if (::geteuid() != 0) return rom.save();
+bool save_as_plain_user(nes::rom_t& image, const std::filesystem::path& folder) {
+    if (::geteuid() != 0) return image.save();
     constexpr uid_t nobody = 65534;
     for (auto& e : std::filesystem::recursive_directory_iterator(folder))
         if (::lchown(e.path().c_str(), nobody, nobody) != 0) return false;
     if (::lchown(folder.c_str(), nobody, nobody) != 0) return false;
     pid_t child = ::fork();
     if (child == 0) {
-        bool ok = ::setgid(nobody) == 0 && ::setuid(nobody) == 0 && rom.save();
+        bool ok = ::setgid(nobody) == 0 && ::setuid(nobody) == 0 && image.save();
         ::_exit(ok ? 0 : 1);
     }
     int status = 0;

@@ -72,69 +72,69 @@ struct shop_case {
 TEST(SideTablesTest, EdgeCases) {
     const shop_case cases[] = {
         {"a set with repeats reads sorted and is written sorted; an empty set takes one byte",
-         [](nes::rom_t& rom) {
-             auto shops = nes::make_shop_table(rom);
+         [](nes::rom_t& image) {
+             auto shops = nes::make_shop_table(image);
              EXPECT_EQ(shops->sets.at(2), (std::set<std::uint8_t>{0x03, 0x05}));
              EXPECT_TRUE(shops->sets.at(1).empty());
              ASSERT_TRUE(shops->save());
          },
-         [](const nes::rom_t& rom, const bytes_t&) {
-             auto p = [&](int k) { return rom.split_word(zt::shop_pointer_low + k, zt::shop_pointer_high + k); };
+         [](const nes::rom_t& image, const bytes_t&) {
+             auto p = [&](int k) { return image.split_word(zt::shop_pointer_low + k, zt::shop_pointer_high + k); };
              EXPECT_EQ(p(0), 0xA990);
              EXPECT_EQ(p(1), 0xA990 + 2);  // set 0 holds one id
              EXPECT_EQ(p(2), p(1) + 1);
-             EXPECT_EQ(rom.read(0x60010 + p(2), 3), (bytes_t{0x03, 0x05, 0xFF}));
+             EXPECT_EQ(image.read(0x60010 + p(2), 3), (bytes_t{0x03, 0x05, 0xFF}));
              EXPECT_EQ(p(3), p(2) + 3);
          }},
         {"the first carried-items bound goes to its three places; the others are kept",
-         [](nes::rom_t& rom) {
-             nes::goods_range_t range(rom);
+         [](nes::rom_t& image) {
+             nes::goods_range_t range(image);
              range.multi_upper = 0x10;
              range.save();
          },
-         [](const nes::rom_t& rom, const bytes_t& before) {
-             for (std::size_t at : {0x71CF3, 0x78933, 0x78D6C}) EXPECT_EQ(rom.byte(at), 0x10) << std::hex << at;
-             for (std::size_t at : {0x71CF7, 0x78937, 0x78D70}) EXPECT_EQ(rom.byte(at), 0x05) << std::hex << at;
-             EXPECT_EQ(rom.byte(0x78CC5), 0x85);
-             EXPECT_EQ(rom.data.size(), before.size());
+         [](const nes::rom_t& image, const bytes_t& before) {
+             for (std::size_t at : {0x71CF3, 0x78933, 0x78D6C}) EXPECT_EQ(image.byte(at), 0x10) << std::hex << at;
+             for (std::size_t at : {0x71CF7, 0x78937, 0x78D70}) EXPECT_EQ(image.byte(at), 0x05) << std::hex << at;
+             EXPECT_EQ(image.byte(0x78CC5), 0x85);
+             EXPECT_EQ(image.data.size(), before.size());
          }},
         {"a training price is split into its low and high tables",
-         [](nes::rom_t& rom) {
-             nes::practice_table_t halls(rom);
+         [](nes::rom_t& image) {
+             nes::practice_table_t halls(image);
              halls.halls.at(7).price = 300;
              halls.save();
          },
-         [](const nes::rom_t& rom, const bytes_t& before) {
-             EXPECT_EQ(rom.byte(zt::practice_price_low + 7), 0x2C);
-             EXPECT_EQ(rom.byte(zt::practice_price_high + 7), 0x01);
+         [](const nes::rom_t& image, const bytes_t& before) {
+             EXPECT_EQ(image.byte(zt::practice_price_low + 7), 0x2C);
+             EXPECT_EQ(image.byte(zt::practice_price_high + 7), 0x01);
              bytes_t expected = before;
              expected[zt::practice_price_low + 7] = 0x2C;
              expected[zt::practice_price_high + 7] = 0x01;
-             EXPECT_TRUE(rom.data == expected);
+             EXPECT_TRUE(image.data == expected);
          }},
         {"sets that would run into the story-battle tables are refused and nothing is written",
-         [](nes::rom_t& rom) {
-             auto shops = nes::make_shop_table(rom);
+         [](nes::rom_t& image) {
+             auto shops = nes::make_shop_table(image);
              for (int id = 0; shops->fits(); ++id) shops->insert(static_cast<std::uint8_t>(id % 40), static_cast<std::uint8_t>(id / 40 + 80));
              EXPECT_EQ(shops->item_total(), nes::shop_table_t::max_items + 1);
              EXPECT_FALSE(shops->save());
              shops->erase(0, 80);
              EXPECT_TRUE(shops->fits());
          },
-         [](const nes::rom_t& rom, const bytes_t& before) {
-             EXPECT_TRUE(rom.data == before);
-             EXPECT_EQ(rom.byte(zt::story_battle_start), zt::side_sentinel);
+         [](const nes::rom_t& image, const bytes_t& before) {
+             EXPECT_TRUE(image.data == before);
+             EXPECT_EQ(image.byte(zt::story_battle_start), zt::side_sentinel);
          }},
         {"a full set region ends right before the story-battle tables",
-         [](nes::rom_t& rom) {
-             auto shops = nes::make_shop_table(rom);
+         [](nes::rom_t& image) {
+             auto shops = nes::make_shop_table(image);
              for (int id = 0; shops->item_total() < nes::shop_table_t::max_items; ++id)
                  shops->insert(static_cast<std::uint8_t>(id % 40), static_cast<std::uint8_t>(id / 40 + 80));
              ASSERT_TRUE(shops->save());
          },
-         [](const nes::rom_t& rom, const bytes_t&) {
-             EXPECT_EQ(rom.byte(zt::story_battle_start - 1), 0xFF);
-             EXPECT_EQ(rom.byte(zt::story_battle_start), zt::side_sentinel);
+         [](const nes::rom_t& image, const bytes_t&) {
+             EXPECT_EQ(image.byte(zt::story_battle_start - 1), 0xFF);
+             EXPECT_EQ(image.byte(zt::story_battle_start), zt::side_sentinel);
          }},
     };
     for (const auto& c : cases) {

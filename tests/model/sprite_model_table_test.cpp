@@ -54,8 +54,8 @@ struct opened {
     explicit opened(const zt::image_builder& image) : rom(image.rom()) {}
 };
 
-std::uint16_t pointer_of(const nes::rom_t& rom, std::size_t i) {
-    return rom.split_word(pointer_low + i, pointer_high + i);
+std::uint16_t pointer_of(const nes::rom_t& image, std::size_t i) {
+    return image.split_word(pointer_low + i, pointer_high + i);
 }
 
 TEST(SpriteModelTable, ReadsEntriesThroughThePointersAndTheBlockFromModelZero) {
@@ -180,8 +180,8 @@ TEST(SpriteModelTable, BuiltBeforeTheGeneralsSaveItFollowsGrownRecords) {
 }
 
 // Each general's record as the image holds it now.
-std::vector<std::vector<std::uint8_t>> general_records(nes::rom_t& rom) {
-    const nes::hero_table_t heroes(rom);
+std::vector<std::vector<std::uint8_t>> general_records(nes::rom_t& image) {
+    const nes::hero_table_t heroes(image);
     std::vector<std::vector<std::uint8_t>> records;
     for (const auto& [g, hero] : heroes) records.push_back(hero.record(false));
     return records;

@@ -32,9 +32,9 @@ zt::image_builder sprite_image() {
     return image;
 }
 
-nes::sprite_frame_t frame_at(const nes::rom_t& rom, std::size_t offset) {
+nes::sprite_frame_t frame_at(const nes::rom_t& image, std::size_t offset) {
     nes::sprite_frame_t frame;
-    for (std::size_t t = 0; t < 4; ++t) frame[t] = nes::to_tile_image(nes::decode_tile(rom.span(offset + 16 * t, 16)));
+    for (std::size_t t = 0; t < 4; ++t) frame[t] = nes::to_tile_image(nes::decode_tile(image.span(offset + 16 * t, 16)));
     return frame;
 }
 

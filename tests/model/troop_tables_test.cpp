@@ -52,14 +52,14 @@ TEST_P(TroopTablesRoundTrip, SavingUnchangedLeavesTheImageIdentical) {
 }
 
 const table_case tables[] = {
-    {"fixed", [](nes::rom_t& r) { nes::make_fixed_soldier_table(r)->save(); }},
-    {"float", [](nes::rom_t& r) { nes::make_float_soldier_table(r)->save(); }},
-    {"dynamic", [](nes::rom_t& r) { nes::make_dynamic_soldier_table(r)->save(); }},
-    {"experience", [](nes::rom_t& r) { nes::make_experience_table(r)->save(); }},
-    {"slot", [](nes::rom_t& r) { nes::make_soldier_slot_table(r)->save(); }},
+    {"fixed", [](nes::rom_t& image) { nes::make_fixed_soldier_table(image)->save(); }},
+    {"float", [](nes::rom_t& image) { nes::make_float_soldier_table(image)->save(); }},
+    {"dynamic", [](nes::rom_t& image) { nes::make_dynamic_soldier_table(image)->save(); }},
+    {"experience", [](nes::rom_t& image) { nes::make_experience_table(image)->save(); }},
+    {"slot", [](nes::rom_t& image) { nes::make_soldier_slot_table(image)->save(); }},
     {"formation",
-     [](nes::rom_t& r) {
-         formation_table_t t(r);
+     [](nes::rom_t& image) {
+         formation_table_t t(image);
          for (int f = 0; f < formation_table_t::count; ++f) {
              t.set_positions(f, t.get_positions(f));
              t.set_bytes(f, t.get_bytes(f));
@@ -82,29 +82,29 @@ TEST(TroopTables, ValuesLieWhereTheGameReadsThem) {
         std::vector<std::pair<std::size_t, bytes_t>> expected;
     };
     const edit_case cases[] = {
-        {"fixed plain", false, [](nes::rom_t& r) { auto t = nes::make_fixed_soldier_table(r); t->values[5] = 300; t->save(); },
+        {"fixed plain", false, [](nes::rom_t& image) { auto t = nes::make_fixed_soldier_table(image); t->values[5] = 300; t->save(); },
          {{0x6B61A, {0x2C, 0x01}}}},
-        {"fixed vexal", true, [](nes::rom_t& r) { auto t = nes::make_fixed_soldier_table(r); t->values[5] = 300; t->save(); },
+        {"fixed vexal", true, [](nes::rom_t& image) { auto t = nes::make_fixed_soldier_table(image); t->values[5] = 300; t->save(); },
          {{0xF9015, {0x2C}}, {0xF9095, {0x01}}, {0xF9115, {0x00}}}},
-        {"float plain", false, [](nes::rom_t& r) { auto t = nes::make_float_soldier_table(r); t->values[12] = 0x1234; t->save(); },
+        {"float plain", false, [](nes::rom_t& image) { auto t = nes::make_float_soldier_table(image); t->values[12] = 0x1234; t->save(); },
          {{0x51F83 + 12, {0x34}}, {0x51F90 + 12, {0x12}}}},
-        {"float vexal", true, [](nes::rom_t& r) { auto t = nes::make_float_soldier_table(r); t->values[0] = 0xABCDEF; t->save(); },
+        {"float vexal", true, [](nes::rom_t& image) { auto t = nes::make_float_soldier_table(image); t->values[0] = 0xABCDEF; t->save(); },
          {{0x53F70, {0xEF}}, {0x53F7D, {0xCD}}, {0x53F8A, {0xAB}}}},
-        {"experience level 2", false, [](nes::rom_t& r) { auto t = nes::make_experience_table(r); t->values[0] = 0x030201; t->save(); },
+        {"experience level 2", false, [](nes::rom_t& image) { auto t = nes::make_experience_table(image); t->values[0] = 0x030201; t->save(); },
          {{0x6B4B0, {0x01, 0x02, 0x03}}}},
-        {"experience level 108", false, [](nes::rom_t& r) { auto t = nes::make_experience_table(r); t->values[106] = 0x0A0B0C; t->save(); },
+        {"experience level 108", false, [](nes::rom_t& image) { auto t = nes::make_experience_table(image); t->values[106] = 0x0A0B0C; t->save(); },
          {{0x6B4B0 + 3 * 106, {0x0C, 0x0B, 0x0A}}}},
         {"level-up row 0x83 band 9 and base", false,
-         [](nes::rom_t& r) {
-             auto t = nes::make_dynamic_soldier_table(r);
+         [](nes::rom_t& image) {
+             auto t = nes::make_dynamic_soldier_table(image);
              t->increases[0x83][9] = 0x77;
              t->bases[0x8F] = 0x0102;
              t->save();
          },
          {{0x6B390 + 16 * 9 + 3, {0x77}}, {0x7B2F7 + 15, {0x02}}, {0x7B307 + 15, {0x01}}}},
         {"gauge step 3 threshold and step 5", false,
-         [](nes::rom_t& r) {
-             auto t = nes::make_soldier_slot_table(r);
+         [](nes::rom_t& image) {
+             auto t = nes::make_soldier_slot_table(image);
              t->steps[3].threshold = 0x1234;
              t->steps[5].length = 0xBEEF;
              t->steps[5].our_color = 0x21;
@@ -113,16 +113,16 @@ TEST(TroopTables, ValuesLieWhereTheGameReadsThem) {
          },
          {{0x52179, {0x12}}, {0x5217E, {0x34}}, {0x5216B + 5, {0xEF}}, {0x52171 + 5, {0xBE}}, {0x52164, {0x21}}, {0x5216A, {0x16}}}},
         {"positions 100 and 80", false,
-         [](nes::rom_t& r) {
-             formation_table_t t(r);
+         [](nes::rom_t& image) {
+             formation_table_t t(image);
              auto p = t.get_positions(9);
              p[2] = formation_table_t::position_bytes(100, 80);
              t.set_positions(9, p);
          },
          {{0x517B2 + 180 + 2, {0x64}}, {0x517B2 + 185 + 2, {0x8C}}, {0x517B2 + 190 + 2, {0x50}}, {0x517B2 + 195 + 2, {0xA0}}}},
         {"multiplier 1.5 and defence 3", false,
-         [](nes::rom_t& r) {
-             formation_table_t t(r);
+         [](nes::rom_t& image) {
+             formation_table_t t(image);
              auto a = t.get_values_a(0);
              a[1] = formation_table_t::fraction_word(1.5);
              t.set_values_a(0, a);

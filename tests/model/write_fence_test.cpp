@@ -16,10 +16,10 @@ nes::rom_t image_of(std::size_t n) {
 
 TEST(WriteFence, EveryWriterIsHeldInsideTheOwnedRanges) {
     struct { const char* what; void (*write)(nes::rom_t&, std::size_t); } writers[] = {
-        {"set_byte", [](nes::rom_t& r, std::size_t at) { r.set_byte(at, 0xEE); }},
-        {"write", [](nes::rom_t& r, std::size_t at) { const std::uint8_t b[2] = {1, 2}; r.write(at, b); }},
-        {"set_word", [](nes::rom_t& r, std::size_t at) { r.set_word(at, 0xBEEF); }},
-        {"set_split_word", [](nes::rom_t& r, std::size_t at) { r.set_split_word(at, at + 1, 0xBEEF); }},
+        {"set_byte", [](nes::rom_t& image, std::size_t at) { image.set_byte(at, 0xEE); }},
+        {"write", [](nes::rom_t& image, std::size_t at) { const std::uint8_t b[2] = {1, 2}; image.write(at, b); }},
+        {"set_word", [](nes::rom_t& image, std::size_t at) { image.set_word(at, 0xBEEF); }},
+        {"set_split_word", [](nes::rom_t& image, std::size_t at) { image.set_split_word(at, at + 1, 0xBEEF); }},
     };
     for (const auto& w : writers) {
         auto rom = image_of(64);
@@ -140,9 +140,9 @@ namespace {
 
 TEST(WriteFence, WriteFencedStandsOnlyWhenTheWholeBodyDoes) {
     struct { const char* what; bool (*body)(nes::rom_t&); bool stands; } cases[] = {
-        {"inside", [](nes::rom_t& r) { r.set_byte(2, 0xAA); return true; }, true},
-        {"outside", [](nes::rom_t& r) { r.set_byte(2, 0xAA); r.set_byte(9, 0xAA); return true; }, false},
-        {"body refuses", [](nes::rom_t& r) { r.set_byte(2, 0xAA); return false; }, false},
+        {"inside", [](nes::rom_t& image) { image.set_byte(2, 0xAA); return true; }, true},
+        {"outside", [](nes::rom_t& image) { image.set_byte(2, 0xAA); image.set_byte(9, 0xAA); return true; }, false},
+        {"body refuses", [](nes::rom_t& image) { image.set_byte(2, 0xAA); return false; }, false},
     };
     for (const auto& c : cases) {
         auto rom = image_of(16);

@@ -5,8 +5,8 @@
 //
 //   class CStrengthDlg : public framework::dialog {
 //   public:
-//       CStrengthDlg(nes::rom_t& rom, QWidget* parent)
-//           : dialog(352, QStringLiteral("浮动兵力信息"), parent), rom_(rom) {
+//       CStrengthDlg(nes::rom_t& image, QWidget* parent)
+//           : dialog(352, QStringLiteral("浮动兵力信息"), parent), rom_(image) {
 //           auto* grid = new QGridLayout(this);            // Qt layouts, no coordinates
 //           grid->addWidget(new QLabel(QStringLiteral("武力：")), 0, 0);
 //           auto f = add_spin_edit(1004, 1017, 0, 255);   // edit 1004 with up-down 1017

@@ -12,7 +12,7 @@ class rom_t;
 class image_byte_ref_t {
 public:
     image_byte_ref_t() = default;
-    image_byte_ref_t(rom_t* rom, std::size_t offset) : rom_(rom), offset_(offset) {}
+    image_byte_ref_t(rom_t* image, std::size_t offset) : rom_(image), offset_(offset) {}
 
     // Both throw nes::image_error when the reference is unbound or the byte
     // lies past the end of the image.

@@ -16,17 +16,17 @@ namespace {
 
 constexpr std::array<std::uint8_t, 4> sprite_keys = {0, 5, 10, 15};
 
-std::uint32_t read_four(const rom_t& rom, std::size_t offset) {
-    auto b = rom.span(offset, 4);
+std::uint32_t read_four(const rom_t& image, std::size_t offset) {
+    auto b = image.span(offset, 4);
     return static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
            (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
 }
 
-void write_four(rom_t& rom, std::size_t offset, std::uint32_t value) {
+void write_four(rom_t& image, std::size_t offset, std::uint32_t value) {
     const std::array<std::uint8_t, 4> b = {
         static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
         static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
-    rom.write(offset, b);
+    image.write(offset, b);
 }
 
 palette_group_t black_group() {

@@ -70,9 +70,9 @@ private:
 // returned true; otherwise, a write outside `owned` included, false with the
 // image put back as it was.
 template <class Write>
-bool write_fenced(rom_t& rom, std::vector<byte_range_t> owned, Write&& write) {
+bool write_fenced(rom_t& image, std::vector<byte_range_t> owned, Write&& write) {
     try {
-        write_fence_t fence(rom, std::move(owned));
+        write_fence_t fence(image, std::move(owned));
         if (!write()) return false;
         fence.commit();
         return true;

@@ -4,15 +4,15 @@
 
 namespace nes {
 
-bool adviser_patch_t::recognised(const rom_t& rom) {
-    rom.require(at, 2, "adviser patch");
-    const std::uint8_t a = rom.byte(at);
-    return a == rom.byte(at + 1) && (a == original || a == nop);
+bool adviser_patch_t::recognised(const rom_t& image) {
+    image.require(at, 2, "adviser patch");
+    const std::uint8_t a = image.byte(at);
+    return a == image.byte(at + 1) && (a == original || a == nop);
 }
 
-adviser_patch_t adviser_patch_t::read(rom_t& rom) {
-    rom.require(at, 2, "adviser patch");
-    return {&rom, rom.byte(at) == nop};
+adviser_patch_t adviser_patch_t::read(rom_t& image) {
+    image.require(at, 2, "adviser patch");
+    return {&image, image.byte(at) == nop};
 }
 
 void adviser_patch_t::save() const {

@@ -15,8 +15,8 @@ struct adviser_patch_t {
 
     // Reads the option; `recognised` tells whether the two bytes hold either
     // pattern at all. Throws nes::image_error when the image is too short.
-    static adviser_patch_t read(rom_t& rom);
-    static bool recognised(const rom_t& rom);
+    static adviser_patch_t read(rom_t& image);
+    static bool recognised(const rom_t& image);
     // Writes EA EA when the option is on, else E6 E6.
     void save() const;
 

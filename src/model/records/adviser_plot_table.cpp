@@ -24,8 +24,8 @@ void adviser_plot_table_t::save() {
     }
 }
 
-std::unique_ptr<adviser_plot_table_t> make_adviser_plot_table(rom_t& rom) {
-    return std::make_unique<adviser_plot_table_t>(rom);
+std::unique_ptr<adviser_plot_table_t> make_adviser_plot_table(rom_t& image) {
+    return std::make_unique<adviser_plot_table_t>(image);
 }
 
 } // namespace nes

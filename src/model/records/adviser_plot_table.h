@@ -22,7 +22,7 @@ public:
 
     // Reads the ten lists. Throws nes::image_error, before reading any list,
     // when the image lacks the pointers or a list they lead to.
-    explicit adviser_plot_table_t(rom_t& rom);
+    explicit adviser_plot_table_t(rom_t& image);
 
     // Writes every list, cut or filled up with 0x00 to 52 bytes, at its pointer.
     void save();
@@ -36,6 +36,6 @@ public:
     std::map<int, std::vector<std::uint8_t>> lists;
 };
 
-std::unique_ptr<adviser_plot_table_t> make_adviser_plot_table(rom_t& rom);
+std::unique_ptr<adviser_plot_table_t> make_adviser_plot_table(rom_t& image);
 
 } // namespace nes

@@ -10,17 +10,17 @@ namespace {
 
 constexpr std::size_t general_count = 256;
 
-attack_counts_t read_pair(const rom_t& rom, std::size_t physical, std::size_t stratagem, std::size_t key) {
-    return {rom.byte(physical + key), rom.byte(stratagem + key)};
+attack_counts_t read_pair(const rom_t& image, std::size_t physical, std::size_t stratagem, std::size_t key) {
+    return {image.byte(physical + key), image.byte(stratagem + key)};
 }
 
 // Keys past a table's end have no bytes and are not written.
-void write_map(rom_t& rom, const std::map<std::uint8_t, attack_counts_t>& map, std::size_t physical,
+void write_map(rom_t& image, const std::map<std::uint8_t, attack_counts_t>& map, std::size_t physical,
                std::size_t stratagem, std::size_t count) {
     for (const auto& [key, counts] : map) {
         if (key >= count) continue;
-        rom.set_byte(physical + key, counts.first);
-        rom.set_byte(stratagem + key, counts.second);
+        image.set_byte(physical + key, counts.first);
+        image.set_byte(stratagem + key, counts.second);
     }
 }
 

@@ -38,7 +38,7 @@ public:
     // the image) and the formations, stratagems 21-30 of type 4, keyed by
     // number − 21. Throws nes::image_error, before reading, when the image is
     // too short. On a plain image all four maps stay empty.
-    attack_count_table_t(rom_t& rom, const plot_table_t& plots);
+    attack_count_table_t(rom_t& image, const plot_table_t& plots);
 
     // The general's counts; (0, 0) when it has none (a plain image).
     attack_counts_t get(std::uint8_t general) const;

@@ -35,8 +35,8 @@ void attack_plot_table_t::save() {
     }
 }
 
-std::unique_ptr<attack_plot_table_t> make_attack_plot_table(rom_t& rom, const std::vector<plot_t>& plots) {
-    return std::make_unique<attack_plot_table_t>(rom, plots);
+std::unique_ptr<attack_plot_table_t> make_attack_plot_table(rom_t& image, const std::vector<plot_t>& plots) {
+    return std::make_unique<attack_plot_table_t>(image, plots);
 }
 
 } // namespace nes

@@ -30,7 +30,7 @@ public:
     static constexpr std::size_t animation_base = 0x7AB44;
 
     // Throws nes::image_error, before reading, when the image lacks the tables.
-    attack_plot_table_t(rom_t& rom, const std::vector<plot_t>& plots);
+    attack_plot_table_t(rom_t& image, const std::vector<plot_t>& plots);
 
     // Writes entry k, in key order, to position k.
     void save();
@@ -41,6 +41,6 @@ public:
     std::map<std::uint8_t, attack_plot_t> entries;
 };
 
-std::unique_ptr<attack_plot_table_t> make_attack_plot_table(rom_t& rom, const std::vector<plot_t>& plots);
+std::unique_ptr<attack_plot_table_t> make_attack_plot_table(rom_t& image, const std::vector<plot_t>& plots);
 
 } // namespace nes

@@ -17,10 +17,10 @@ public:
     static constexpr std::size_t random_at = 0x527D1;      // + i, one byte each
 
     // Throws nes::image_error, before reading, when the image is too short.
-    explicit attack_rate_table_t(rom_t& rom);
+    explicit attack_rate_table_t(rom_t& image);
 
     // Writes both tables; a random multiplier keeps its low byte.
-    void save(rom_t& rom) const;
+    void save(rom_t& image) const;
 
     std::array<std::uint16_t, critical_count> critical{};
     std::array<std::uint16_t, random_count> random{};
@@ -34,8 +34,8 @@ inline constexpr std::size_t off_plains_defence_at = 0x52E2A;
 inline constexpr std::size_t favoured_terrain_at = 0x52594;
 inline constexpr std::uint16_t multiplier12_max = 0xFFF;
 
-std::uint16_t read_multiplier12(const rom_t& rom, std::size_t x);
+std::uint16_t read_multiplier12(const rom_t& image, std::size_t x);
 // Throws std::out_of_range for a value above 0xFFF.
-void write_multiplier12(rom_t& rom, std::size_t x, std::uint16_t value);
+void write_multiplier12(rom_t& image, std::size_t x, std::uint16_t value);
 
 } // namespace nes

@@ -30,9 +30,9 @@ public:
     static constexpr byte_range_t region{region_at, region_at + region_size};
 
     // Throws nes::image_error, before reading, when the image is too short.
-    explicit box_goods_table_t(rom_t& rom);
+    explicit box_goods_table_t(rom_t& image);
 
-    static std::size_t map_slots_at(const rom_t& rom);
+    static std::size_t map_slots_at(const rom_t& image);
 
     // False when 26 maps already hold chests (or the map is one of them).
     bool add_map(std::uint8_t map);

@@ -38,8 +38,8 @@ public:
     // marker gets both installed, with every slot empty: the image then
     // counts as changed. Throws nes::image_error, before reading or writing,
     // when the image is too short for the list.
-    explicit critical_hero_list_t(rom_t& rom);
-    explicit critical_hero_list_t(rom_t* rom) : critical_hero_list_t(*rom) {}
+    explicit critical_hero_list_t(rom_t& image);
+    explicit critical_hero_list_t(rom_t* image) : critical_hero_list_t(*image) {}
 
     bool contains(std::uint8_t general) const { return members.contains(general); }
     std::size_t capacity() const { return slot_count_; }

@@ -22,12 +22,12 @@ void drop_school_table_t::save() {
     for (std::size_t i = 0; i < school_count; ++i) rom->write(schools_at + i * items_per_school, schools[i]);
 }
 
-std::array<std::uint8_t, 6> read_drop_rates(const rom_t& rom) {
+std::array<std::uint8_t, 6> read_drop_rates(const rom_t& image) {
     std::array<std::uint8_t, 6> rates{};
-    read_into(rom, drop_rates_at, rates);
+    read_into(image, drop_rates_at, rates);
     return rates;
 }
 
-void write_drop_rates(rom_t& rom, const std::array<std::uint8_t, 6>& rates) { rom.write(drop_rates_at, rates); }
+void write_drop_rates(rom_t& image, const std::array<std::uint8_t, 6>& rates) { image.write(drop_rates_at, rates); }
 
 } // namespace nes

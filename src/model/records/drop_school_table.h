@@ -19,7 +19,7 @@ public:
     using school_t = std::array<std::uint8_t, items_per_school>;
 
     // Throws nes::image_error, before reading, when the image is too short.
-    explicit drop_school_table_t(rom_t& rom);
+    explicit drop_school_table_t(rom_t& image);
     void save();
 
     rom_t* rom = nullptr;
@@ -35,7 +35,7 @@ inline constexpr std::size_t drop_chance_at = 0x5347B;        // chance of a ran
 inline constexpr std::size_t drop_rates_at = 0x534CA;         // six thresholds
 
 // The six thresholds in order; throws nes::image_error when the image is too short.
-std::array<std::uint8_t, 6> read_drop_rates(const rom_t& rom);
-void write_drop_rates(rom_t& rom, const std::array<std::uint8_t, 6>& rates);
+std::array<std::uint8_t, 6> read_drop_rates(const rom_t& image);
+void write_drop_rates(rom_t& image, const std::array<std::uint8_t, 6>& rates);
 
 } // namespace nes

@@ -9,12 +9,12 @@ void dynamic_soldier_table_t::require() const {
     rom_->require(base_low_at, 2 * rows, "level-up troop bases");
 }
 
-dynamic_soldier_table_t::dynamic_soldier_table_t(rom_t& rom) : rom_(&rom) {
+dynamic_soldier_table_t::dynamic_soldier_table_t(rom_t& image) : rom_(&image) {
     require();
     for (int r = 0; r < rows; ++r) {
         auto& row = increases[first_key + r];
-        for (std::size_t b = 0; b < bands; ++b) row[b] = rom.byte(increases_at + rows * b + std::size_t(r));
-        bases[first_key + r] = rom.split_word(base_low_at + std::size_t(r), base_high_at + std::size_t(r));
+        for (std::size_t b = 0; b < bands; ++b) row[b] = image.byte(increases_at + rows * b + std::size_t(r));
+        bases[first_key + r] = image.split_word(base_low_at + std::size_t(r), base_high_at + std::size_t(r));
     }
 }
 
@@ -31,8 +31,8 @@ void dynamic_soldier_table_t::save() const {
     }
 }
 
-std::unique_ptr<dynamic_soldier_table_t> make_dynamic_soldier_table(rom_t& rom) {
-    return std::make_unique<dynamic_soldier_table_t>(rom);
+std::unique_ptr<dynamic_soldier_table_t> make_dynamic_soldier_table(rom_t& image) {
+    return std::make_unique<dynamic_soldier_table_t>(image);
 }
 
 } // namespace nes

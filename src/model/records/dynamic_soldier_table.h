@@ -21,7 +21,7 @@ public:
     static constexpr std::size_t base_high_at = 0x7B307;
 
     // Throws nes::image_error, before reading, when the image is too short.
-    explicit dynamic_soldier_table_t(rom_t& rom);
+    explicit dynamic_soldier_table_t(rom_t& image);
     void save() const;
 
     std::map<int, std::array<std::uint8_t, bands>> increases;
@@ -33,6 +33,6 @@ private:
     rom_t* rom_;
 };
 
-std::unique_ptr<dynamic_soldier_table_t> make_dynamic_soldier_table(rom_t& rom);
+std::unique_ptr<dynamic_soldier_table_t> make_dynamic_soldier_table(rom_t& image);
 
 } // namespace nes

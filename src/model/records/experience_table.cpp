@@ -4,12 +4,12 @@
 
 namespace nes {
 
-experience_table_t::experience_table_t(rom_t& rom) : rom_(&rom) {
-    rom.require(at, 3 * count, "experience table");
+experience_table_t::experience_table_t(rom_t& image) : rom_(&image) {
+    image.require(at, 3 * count, "experience table");
     values.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t o = at + 3 * i;
-        values[i] = rom.byte(o) | std::uint32_t(rom.byte(o + 1)) << 8 | std::uint32_t(rom.byte(o + 2)) << 16;
+        values[i] = image.byte(o) | std::uint32_t(image.byte(o + 1)) << 8 | std::uint32_t(image.byte(o + 2)) << 16;
     }
 }
 
@@ -21,6 +21,6 @@ void experience_table_t::save() const {
     }
 }
 
-std::unique_ptr<experience_table_t> make_experience_table(rom_t& rom) { return std::make_unique<experience_table_t>(rom); }
+std::unique_ptr<experience_table_t> make_experience_table(rom_t& image) { return std::make_unique<experience_table_t>(image); }
 
 } // namespace nes

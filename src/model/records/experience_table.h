@@ -17,7 +17,7 @@ public:
     static constexpr std::uint32_t max_value = 0xFFFFFF;
 
     // Throws nes::image_error, before reading, when the image is too short.
-    explicit experience_table_t(rom_t& rom);
+    explicit experience_table_t(rom_t& image);
     // Writes the low 24 bits of each value.
     void save() const;
 
@@ -27,6 +27,6 @@ private:
     rom_t* rom_;
 };
 
-std::unique_ptr<experience_table_t> make_experience_table(rom_t& rom);
+std::unique_ptr<experience_table_t> make_experience_table(rom_t& image);
 
 } // namespace nes

@@ -27,8 +27,8 @@ public:
 
     // Takes the extended edition's offsets on such an image. Throws
     // nes::image_error, before reading, when the image is too short.
-    explicit fight_other_table_t(rom_t& rom);
-    void save(rom_t& rom) const;
+    explicit fight_other_table_t(rom_t& image);
+    void save(rom_t& image) const;
 
     std::size_t first_battle_offset() const { return first_battle_at + shift_; }
     std::size_t last_battle_offset() const { return last_battle_at + shift_; }
@@ -42,7 +42,7 @@ public:
     std::array<std::uint8_t, target_count> targets{};
 
 private:
-    void require(const rom_t& rom) const;
+    void require(const rom_t& image) const;
 
     std::size_t shift_;
 };

@@ -20,8 +20,8 @@ public:
     static constexpr std::size_t terrain_money_at = 0x520C2;    // 4 bytes
 
     // Throws nes::image_error, before reading, when the image is too short.
-    explicit fight_rate_table_t(rom_t& rom);
-    void save(rom_t& rom) const;
+    explicit fight_rate_table_t(rom_t& image);
+    void save(rom_t& image) const;
 
     std::array<std::uint8_t, 6> chapter_exp{};
     std::array<std::uint16_t, 6> soldier_exp{};
@@ -30,7 +30,7 @@ public:
     std::array<std::uint8_t, 4> terrain_money{};
 
 private:
-    static void require(const rom_t& rom);
+    static void require(const rom_t& image);
 };
 
 } // namespace nes

@@ -11,9 +11,9 @@ public:
     static constexpr split_values_t plain_layout{0x6B610, 0, 0x6B611, 2, false, 128};
     static constexpr split_values_t vexal_layout{0xF9010, 0xF9090, 0xF9110, 1, true, 128};
 
-    explicit fixed_soldier_table_t(rom_t& rom) : soldier_strengths_t(rom, plain_layout, vexal_layout) {}
+    explicit fixed_soldier_table_t(rom_t& image) : soldier_strengths_t(image, plain_layout, vexal_layout) {}
 };
 
-std::unique_ptr<fixed_soldier_table_t> make_fixed_soldier_table(rom_t& rom);
+std::unique_ptr<fixed_soldier_table_t> make_fixed_soldier_table(rom_t& image);
 
 } // namespace nes

@@ -11,9 +11,9 @@ public:
     static constexpr split_values_t plain_layout{0x51F83, 0, 0x51F90, 1, false, 13};
     static constexpr split_values_t vexal_layout{0x53F70, 0x53F7D, 0x53F8A, 1, true, 13};
 
-    explicit float_soldier_table_t(rom_t& rom) : soldier_strengths_t(rom, plain_layout, vexal_layout) {}
+    explicit float_soldier_table_t(rom_t& image) : soldier_strengths_t(image, plain_layout, vexal_layout) {}
 };
 
-std::unique_ptr<float_soldier_table_t> make_float_soldier_table(rom_t& rom);
+std::unique_ptr<float_soldier_table_t> make_float_soldier_table(rom_t& image);
 
 } // namespace nes

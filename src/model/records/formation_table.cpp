@@ -19,11 +19,11 @@ void check(int f) {
 
 } // namespace
 
-formation_table_t::formation_table_t(rom_t& rom) : rom_(&rom) {
-    rom.require(positions_at, count * block, "formation positions");
-    rom.require(speeds_at, table, "formation speeds");
+formation_table_t::formation_table_t(rom_t& image) : rom_(&image) {
+    image.require(positions_at, count * block, "formation positions");
+    image.require(speeds_at, table, "formation speeds");
     // The four fraction tables lie back to back.
-    rom.require(attack_low_at, defence_high_at + table - attack_low_at, "formation rates");
+    image.require(attack_low_at, defence_high_at + table - attack_low_at, "formation rates");
 }
 
 std::optional<int> formation_table_t::formation_of(int plot_number) {

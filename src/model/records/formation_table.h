@@ -32,7 +32,7 @@ public:
     using positions_t = std::array<position_t, members>;
 
     // Throws nes::image_error, before anything is read, when the image is too short.
-    explicit formation_table_t(rom_t& rom);
+    explicit formation_table_t(rom_t& image);
 
     // The formation of a stratagem number, if it has one.
     static std::optional<int> formation_of(int plot_number);

@@ -36,13 +36,13 @@ public:
 
     // Reads the item's table bytes and the record its pointer names. The name
     // ends at 0xFF, at the record's 255-byte bound, or at the end of the image.
-    void decode(const rom_t& rom, std::uint8_t number, std::size_t record_offset);
+    void decode(const rom_t& image, std::uint8_t number, std::size_t record_offset);
     // Writes the kind, power and target bytes the item has and its record at
     // `destination`; returns the record's length. Throws nes::fence_error,
     // writing nothing, for a destination outside the item records' region.
-    std::size_t encode(rom_t& rom, std::size_t destination) const;
+    std::size_t encode(rom_t& image, std::size_t destination) const;
     // Only the kind, power and target bytes.
-    void encode_tables(rom_t& rom) const;
+    void encode_tables(rom_t& image) const;
 
     // The record bytes: price low, price high, the name, 0xFF; and their count.
     std::vector<std::uint8_t> record() const;

@@ -21,7 +21,7 @@ public:
 
     // Reads all 128 items; an image too short for the tables throws
     // nes::image_error.
-    explicit goods_attr_table_t(rom_t& rom);
+    explicit goods_attr_table_t(rom_t& image);
 
     // Writes all 128 x 5 bytes back.
     void save();

@@ -22,7 +22,7 @@ public:
 
     // Reads the four ids (the first copy of the two repeated ones); an image
     // too short for any of the bytes throws nes::image_error.
-    explicit goods_range_t(rom_t& rom);
+    explicit goods_range_t(rom_t& image);
 
     // Writes the four ids, the first two to all three of their places.
     void save();

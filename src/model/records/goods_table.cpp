@@ -76,6 +76,6 @@ bool goods_table_t::save() {
     });
 }
 
-std::unique_ptr<goods_table_t> make_goods_table(rom_t& rom) { return std::make_unique<goods_table_t>(rom); }
+std::unique_ptr<goods_table_t> make_goods_table(rom_t& image) { return std::make_unique<goods_table_t>(image); }
 
 } // namespace nes

@@ -31,8 +31,8 @@ public:
 
     // Decodes items 0-127. Throws nes::image_error, before reading any item,
     // when the image is too short for the table's regions.
-    explicit goods_table_t(rom_t& rom);
-    explicit goods_table_t(rom_t* rom) : goods_table_t(*rom) {}
+    explicit goods_table_t(rom_t& image);
+    explicit goods_table_t(rom_t* image) : goods_table_t(*image) {}
 
     // Whether the records, packed from item 0's pointer, lie wholly in
     // records_region with no record over 255 bytes.
@@ -74,6 +74,6 @@ private:
     bool fits(std::size_t end, std::size_t longest) const;
 };
 
-std::unique_ptr<goods_table_t> make_goods_table(rom_t& rom);
+std::unique_ptr<goods_table_t> make_goods_table(rom_t& image);
 
 } // namespace nes

@@ -16,8 +16,8 @@ void halved_plot_list_t::set_plots(const std::vector<std::uint8_t>& members) {
     plots = plot_list_bytes(members, count);
 }
 
-std::unique_ptr<halved_plot_list_t> make_halved_plot_list(rom_t& rom) {
-    return std::make_unique<halved_plot_list_t>(rom);
+std::unique_ptr<halved_plot_list_t> make_halved_plot_list(rom_t& image) {
+    return std::make_unique<halved_plot_list_t>(image);
 }
 
 } // namespace nes

@@ -15,7 +15,7 @@ public:
     static constexpr std::size_t count = 5;
 
     // Throws nes::image_error, before reading, when the image lacks the list.
-    explicit halved_plot_list_t(rom_t& rom);
+    explicit halved_plot_list_t(rom_t& image);
 
     void save();
     // Rebuild the list from its members in order, 0x00 filling the rest.
@@ -25,6 +25,6 @@ public:
     std::vector<std::uint8_t> plots;
 };
 
-std::unique_ptr<halved_plot_list_t> make_halved_plot_list(rom_t& rom);
+std::unique_ptr<halved_plot_list_t> make_halved_plot_list(rom_t& image);
 
 } // namespace nes

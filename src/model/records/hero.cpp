@@ -27,15 +27,15 @@ constexpr std::size_t first_byte20_skill = 5;
 
 // The name of the record at `offset`: what decoding shows and what the
 // record's stored length counts come from this one reading.
-closed_name_read_t read_name(const rom_t& rom, std::size_t offset) {
-    return read_closed_name(rom, offset + hero_t::fixed_size, offset, general_name_rule);
+closed_name_read_t read_name(const rom_t& image, std::size_t offset) {
+    return read_closed_name(image, offset + hero_t::fixed_size, offset, general_name_rule);
 }
 
 } // namespace
 
-void hero_t::decode(bool vexal, const rom_t& rom, std::size_t offset, std::uint8_t number) {
-    decode_fixed(vexal, rom.span(offset, fixed_size), number);
-    decode_name(rom, offset);
+void hero_t::decode(bool vexal, const rom_t& image, std::size_t offset, std::uint8_t number) {
+    decode_fixed(vexal, image.span(offset, fixed_size), number);
+    decode_name(image, offset);
 }
 
 void hero_t::decode(bool vexal, std::span<const std::uint8_t> record, std::uint8_t number) {
@@ -94,12 +94,12 @@ std::vector<std::uint8_t> hero_t::record(bool vexal) const {
     return r;
 }
 
-std::size_t hero_t::encode(bool vexal, rom_t& rom, std::size_t offset) const {
+std::size_t hero_t::encode(bool vexal, rom_t& image, std::size_t offset) const {
     const auto bytes = record(vexal);
     // A record may land only among the general records, whatever offset it
     // is given.
-    write_fence_t fence(rom, {hero_table_t::records_region});
-    rom.write(offset, bytes);
+    write_fence_t fence(image, {hero_table_t::records_region});
+    image.write(offset, bytes);
     fence.commit();
     return bytes.size();
 }
@@ -113,14 +113,14 @@ std::size_t hero_t::encode(bool vexal, std::span<std::uint8_t> destination) cons
 
 std::size_t hero_t::record_length() const { return fixed_size + encode_closed_name(name).size(); }
 
-std::size_t hero_t::stored_length(const rom_t& rom, std::size_t offset) {
-    rom.require(offset, fixed_size, "general record");
-    return fixed_size + read_name(rom, offset).size;
+std::size_t hero_t::stored_length(const rom_t& image, std::size_t offset) {
+    image.require(offset, fixed_size, "general record");
+    return fixed_size + read_name(image, offset).size;
 }
 
-void hero_t::bind_refs(rom_t& rom) {
-    attack_ref = image_byte_ref_t(&rom, attack_base + id);
-    death_ref = image_byte_ref_t(&rom, death_base + id);
+void hero_t::bind_refs(rom_t& image) {
+    attack_ref = image_byte_ref_t(&image, attack_base + id);
+    death_ref = image_byte_ref_t(&image, death_base + id);
 }
 
 bool hero_t::name_fits(const game_text_t& name) {
@@ -198,8 +198,8 @@ void hero_t::encode_battle_name(std::span<std::uint8_t> record) const {
     for (unsigned k = 0; k < 3; ++k) record[22 + k] = battle_name[k].page == 0 ? 0xFF : battle_name[k].code;
 }
 
-void hero_t::decode_name(const rom_t& rom, std::size_t offset) {
-    name = read_name(rom, offset).name;
+void hero_t::decode_name(const rom_t& image, std::size_t offset) {
+    name = read_name(image, offset).name;
 }
 
 void hero_t::decode_name(std::span<const std::uint8_t> record) {

@@ -58,14 +58,14 @@ public:
     image_byte_ref_t death_ref;
 
     // Decodes the record at `offset` of the image. References are not touched.
-    void decode(bool vexal, const rom_t& rom, std::size_t offset, std::uint8_t number);
+    void decode(bool vexal, const rom_t& image, std::size_t offset, std::uint8_t number);
     // The same from a record held elsewhere; the name ends with the bytes.
     // Throws nes::image_error for fewer than 25 bytes.
     void decode(bool vexal, std::span<const std::uint8_t> record, std::uint8_t number);
     // Writes the record at `offset`; returns its length (25 + name bytes +
     // 1). Throws nes::fence_error, writing nothing, for an offset outside
     // the general records' region.
-    std::size_t encode(bool vexal, rom_t& rom, std::size_t offset) const;
+    std::size_t encode(bool vexal, rom_t& image, std::size_t offset) const;
     // The same into a buffer; throws nes::image_error when it is too small.
     std::size_t encode(bool vexal, std::span<std::uint8_t> destination) const;
     // The record's bytes as `encode` writes them.
@@ -76,10 +76,10 @@ public:
     // stored otherwise than `encode` writes it may take more or fewer bytes
     // than `record_length`. Throws nes::image_error when the fixed bytes pass
     // the image's end.
-    static std::size_t stored_length(const rom_t& rom, std::size_t offset);
+    static std::size_t stored_length(const rom_t& image, std::size_t offset);
 
-    // Points both references at this general's bytes of `rom`.
-    void bind_refs(rom_t& rom);
+    // Points both references at this general's bytes of `image`.
+    void bind_refs(rom_t& image);
 
     game_text_t get_name() const { return name; }
 
@@ -97,7 +97,7 @@ public:
     void decode_portrait_banks(bool vexal, std::span<const std::uint8_t> record);
     void decode_battle_name(std::span<const std::uint8_t> record);
     // The name reader needs the image: the name ends where the image does.
-    void decode_name(const rom_t& rom, std::size_t offset);
+    void decode_name(const rom_t& image, std::size_t offset);
     void decode_name(std::span<const std::uint8_t> record);
     void decode_skills(bool vexal, std::span<const std::uint8_t> record);
     void encode_portrait_banks(bool vexal, std::span<std::uint8_t> record) const;

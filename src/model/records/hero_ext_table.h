@@ -27,8 +27,8 @@ public:
     // On the extended edition reads the five tables (nes::image_error, before
     // reading anything, when the image is too short). On a plain image every
     // table stays empty and `save` writes nothing.
-    explicit hero_ext_table_t(rom_t& rom);
-    explicit hero_ext_table_t(rom_t* rom) : hero_ext_table_t(*rom) {}
+    explicit hero_ext_table_t(rom_t& image);
+    explicit hero_ext_table_t(rom_t* image) : hero_ext_table_t(*image) {}
 
     // Membership of extension list `list` (0-2 for lists 1-3).
     bool in_list(std::size_t list, std::uint8_t general) const { return lists.at(list).contains(general); }

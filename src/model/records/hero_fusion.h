@@ -24,8 +24,8 @@ public:
 
     // Checks the tables' bytes on the extended edition (nes::image_error when
     // the image is too short). On a plain image every table is empty.
-    explicit hero_fusion_t(rom_t& rom);
-    explicit hero_fusion_t(rom_t* rom) : hero_fusion_t(*rom) {}
+    explicit hero_fusion_t(rom_t& image);
+    explicit hero_fusion_t(rom_t* image) : hero_fusion_t(*image) {}
 
     // The non-empty bytes of a list, in area order.
     std::vector<std::uint8_t> list_a() const { return list_at(list_a_at); }

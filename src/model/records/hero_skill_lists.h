@@ -27,8 +27,8 @@ public:
     // On the extended edition checks the three lists' bytes (nes::image_error
     // when the image is too short for them). A plain image has no such lists:
     // every general is outside them and nothing can be added.
-    explicit hero_skill_lists_t(rom_t& rom);
-    explicit hero_skill_lists_t(rom_t* rom) : hero_skill_lists_t(*rom) {}
+    explicit hero_skill_lists_t(rom_t& image);
+    explicit hero_skill_lists_t(rom_t* image) : hero_skill_lists_t(*image) {}
 
     bool available() const { return vexal_; }
     static const list_t& list(hero_skill_t skill);

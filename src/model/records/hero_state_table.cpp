@@ -10,7 +10,7 @@ constexpr std::size_t general_count = 256;
 
 std::size_t entry_at(std::size_t e) { return hero_state_table_t::slot_base + e * hero_state_table_t::entry_bytes; }
 
-bool is_slot(const rom_t& rom, std::size_t e) { return rom.byte(entry_at(e) + 2) == hero_state_table_t::slot_mark; }
+bool is_slot(const rom_t& image, std::size_t e) { return image.byte(entry_at(e) + 2) == hero_state_table_t::slot_mark; }
 
 } // namespace
 

@@ -29,8 +29,8 @@ public:
 
     // Reads the three tables and derives `states`. Throws nes::image_error,
     // before reading anything, when the image is too short for them.
-    explicit hero_state_table_t(rom_t& rom);
-    explicit hero_state_table_t(rom_t* rom) : hero_state_table_t(*rom) {}
+    explicit hero_state_table_t(rom_t& image);
+    explicit hero_state_table_t(rom_t* image) : hero_state_table_t(*image) {}
 
     std::uint8_t state(std::uint8_t general) const { return states.at(general); }
 

@@ -39,8 +39,8 @@ public:
     // Reads the 256 pointers and decodes generals 0-255, in the Vexal layout
     // when the image is that edition. Throws nes::image_error, before reading
     // any general, when the image is too short for the table's regions.
-    explicit hero_table_t(rom_t& rom);
-    explicit hero_table_t(rom_t* rom) : hero_table_t(*rom) {}
+    explicit hero_table_t(rom_t& image);
+    explicit hero_table_t(rom_t* image) : hero_table_t(*image) {}
     ~hero_table_t();
 
     // Repacks all 256 records from general 0's current pointer, in number

@@ -23,7 +23,7 @@ public:
     static constexpr std::uint8_t free_byte = 0xFF;
 
     // Throws nes::image_error, before reading, when the image is too short.
-    explicit hidden_goods_table_t(rom_t& rom);
+    explicit hidden_goods_table_t(rom_t& image);
 
     // Writes the entries into slots 0, 1, ... and frees every slot behind them.
     void save();

@@ -14,7 +14,7 @@ public:
     static constexpr std::size_t rate_base = 0x6A710;  // + map
 
     // Reads the 160 rates; an image too short throws nes::image_error.
-    explicit hotel_table_t(rom_t& rom);
+    explicit hotel_table_t(rom_t& image);
 
     void save();
 

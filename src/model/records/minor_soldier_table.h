@@ -17,8 +17,8 @@ public:
 
     // On the extended edition reads all 256 levels (nes::image_error, before
     // reading, when the image is too short); on a plain image stays empty.
-    explicit minor_soldier_table_t(rom_t& rom);
-    explicit minor_soldier_table_t(rom_t* rom) : minor_soldier_table_t(*rom) {}
+    explicit minor_soldier_table_t(rom_t& image);
+    explicit minor_soldier_table_t(rom_t* image) : minor_soldier_table_t(*image) {}
 
     static std::uint8_t attack(std::uint16_t value) { return static_cast<std::uint8_t>(value & 0xFF); }
     static std::uint8_t defence(std::uint16_t value) { return static_cast<std::uint8_t>(value >> 8); }

@@ -16,8 +16,8 @@ void other_plot_table_t::set_battle_plots(const std::vector<std::uint8_t>& membe
     battle_plots = plot_list_bytes(members, count, 0xFF);
 }
 
-std::unique_ptr<other_plot_table_t> make_other_plot_table(rom_t& rom) {
-    return std::make_unique<other_plot_table_t>(rom);
+std::unique_ptr<other_plot_table_t> make_other_plot_table(rom_t& image) {
+    return std::make_unique<other_plot_table_t>(image);
 }
 
 } // namespace nes

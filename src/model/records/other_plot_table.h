@@ -17,7 +17,7 @@ public:
     static constexpr std::size_t count = 19;
 
     // Throws nes::image_error, before reading, when the image lacks the list.
-    explicit other_plot_table_t(rom_t& rom);
+    explicit other_plot_table_t(rom_t& image);
 
     void save();
     // Rebuild the list from its members in order (0x00 fills; an empty list
@@ -28,6 +28,6 @@ public:
     std::vector<std::uint8_t> battle_plots;  // 0x00 and 0xFF: empty place
 };
 
-std::unique_ptr<other_plot_table_t> make_other_plot_table(rom_t& rom);
+std::unique_ptr<other_plot_table_t> make_other_plot_table(rom_t& image);
 
 } // namespace nes

@@ -10,9 +10,9 @@ std::uint16_t packed_records_t::add(std::span<const std::uint8_t> record) {
     return pointer;
 }
 
-void packed_records_t::write(rom_t& rom, byte_range_t region) const {
-    write_fence_t fence(rom, {region});
-    rom.write(base_ + first_, bytes_);
+void packed_records_t::write(rom_t& image, byte_range_t region) const {
+    write_fence_t fence(image, {region});
+    image.write(base_ + first_, bytes_);
     fence.commit();
 }
 

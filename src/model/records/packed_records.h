@@ -26,7 +26,7 @@ public:
     // Writes the records under a fence of `region` alone: records that a
     // first pointer leads in front of their region, or past its end, throw
     // fence_error instead of landing on the pointers or tables around it.
-    void write(rom_t& rom, byte_range_t region) const;
+    void write(rom_t& image, byte_range_t region) const;
 
 private:
     std::size_t base_;

@@ -59,16 +59,16 @@ public:
     std::uint8_t enemy_sp = 0;
 
     // Reads stratagem n: its attributes, then its name.
-    void decode(const rom_t& rom, std::uint8_t n);
+    void decode(const rom_t& image, std::uint8_t n);
     // Reads the seven attribute bytes again (the name stays).
-    void decode_attributes(const rom_t& rom);
+    void decode_attributes(const rom_t& image);
     // Writes the attributes that changed since they were read into their
     // tables, then the name with its 0xFF at `destination`. Returns the
     // number of bytes written at `destination`. Throws nes::fence_error,
     // writing nothing, for a destination outside the names' region.
-    std::size_t encode(rom_t& rom, std::size_t destination) const;
+    std::size_t encode(rom_t& image, std::size_t destination) const;
     // Only the attributes that changed.
-    void encode_attributes(rom_t& rom) const;
+    void encode_attributes(rom_t& image) const;
 
     std::uint8_t get_type() const { return type; }
     // Whether the stratagem is one of the ten formations, which have data

@@ -23,6 +23,6 @@ void plot_ai_table_t::save() {
     rom->write(rates_base, success_rates);
 }
 
-std::unique_ptr<plot_ai_table_t> make_plot_ai_table(rom_t& rom) { return std::make_unique<plot_ai_table_t>(rom); }
+std::unique_ptr<plot_ai_table_t> make_plot_ai_table(rom_t& image) { return std::make_unique<plot_ai_table_t>(image); }
 
 } // namespace nes

@@ -24,7 +24,7 @@ public:
     static constexpr std::uint8_t last_threshold = 0x10;  // the last option always applies
 
     // Throws nes::image_error, before reading, when the image lacks a region.
-    explicit plot_ai_table_t(rom_t& rom);
+    explicit plot_ai_table_t(rom_t& image);
 
     void save();
 
@@ -35,6 +35,6 @@ public:
     std::array<std::uint8_t, 16> success_rates{};
 };
 
-std::unique_ptr<plot_ai_table_t> make_plot_ai_table(rom_t& rom);
+std::unique_ptr<plot_ai_table_t> make_plot_ai_table(rom_t& image);
 
 } // namespace nes

@@ -23,7 +23,7 @@ public:
     static constexpr std::size_t range_base = 0x725DF;  // + book
 
     // Reads the eight books; an image too short throws nes::image_error.
-    explicit plot_book_table_t(rom_t& rom);
+    explicit plot_book_table_t(rom_t& image);
 
     void save();
 

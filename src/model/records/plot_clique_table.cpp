@@ -5,11 +5,11 @@
 namespace nes {
 namespace {
 
-std::vector<plot_clique_t> read_schools(const rom_t& rom, std::size_t count) {
-    rom.require(plot_clique_table_t::base, 6 * count, "enemy stratagem schools");
+std::vector<plot_clique_t> read_schools(const rom_t& image, std::size_t count) {
+    image.require(plot_clique_table_t::base, 6 * count, "enemy stratagem schools");
     std::vector<plot_clique_t> schools(count);
     for (std::size_t k = 0; k < count; ++k)
-        for (std::size_t i = 0; i < 6; ++i) schools[k][i] = rom.byte(plot_clique_table_t::base + 6 * k + i);
+        for (std::size_t i = 0; i < 6; ++i) schools[k][i] = image.byte(plot_clique_table_t::base + 6 * k + i);
     return schools;
 }
 
@@ -21,10 +21,10 @@ void plot_clique_table_t::save() {
     for (std::size_t k = 0; k < schools.size(); ++k) rom->write(base + 6 * k, schools[k]);
 }
 
-std::unique_ptr<plot_clique_table_t> make_plot_clique_table(rom_t& rom) {
-    return std::make_unique<plot_clique_table_t>(rom);
+std::unique_ptr<plot_clique_table_t> make_plot_clique_table(rom_t& image) {
+    return std::make_unique<plot_clique_table_t>(image);
 }
 
-std::vector<plot_clique_t> read_plot_cliques(const rom_t& rom) { return read_schools(rom, 32); }
+std::vector<plot_clique_t> read_plot_cliques(const rom_t& image) { return read_schools(image, 32); }
 
 } // namespace nes

@@ -19,7 +19,7 @@ public:
     static constexpr std::size_t count = 33;
 
     // Throws nes::image_error, before reading, when the image lacks the table.
-    explicit plot_clique_table_t(rom_t& rom);
+    explicit plot_clique_table_t(rom_t& image);
 
     void save();
 
@@ -27,9 +27,9 @@ public:
     std::vector<plot_clique_t> schools;
 };
 
-std::unique_ptr<plot_clique_table_t> make_plot_clique_table(rom_t& rom);
+std::unique_ptr<plot_clique_table_t> make_plot_clique_table(rom_t& image);
 
 // Schools 0-31, the ones a story battle may give its enemy generals.
-std::vector<plot_clique_t> read_plot_cliques(const rom_t& rom);
+std::vector<plot_clique_t> read_plot_cliques(const rom_t& image);
 
 } // namespace nes

@@ -32,8 +32,8 @@ void special_plot_table_t::save() {
     rom->set_split_word(revived_low, revived_high, revived_soldiers);
 }
 
-std::unique_ptr<special_plot_table_t> make_special_plot_table(rom_t& rom) {
-    return std::make_unique<special_plot_table_t>(rom);
+std::unique_ptr<special_plot_table_t> make_special_plot_table(rom_t& image) {
+    return std::make_unique<special_plot_table_t>(image);
 }
 
 } // namespace nes

@@ -23,7 +23,7 @@ public:
     static constexpr std::size_t revived_low = 0x724B6;
 
     // Throws nes::image_error, before reading, when the image lacks a region.
-    explicit special_plot_table_t(rom_t& rom);
+    explicit special_plot_table_t(rom_t& image);
 
     void save();
 
@@ -40,6 +40,6 @@ public:
     std::uint16_t revived_soldiers = 0;
 };
 
-std::unique_ptr<special_plot_table_t> make_special_plot_table(rom_t& rom);
+std::unique_ptr<special_plot_table_t> make_special_plot_table(rom_t& image);
 
 } // namespace nes

@@ -26,8 +26,8 @@ public:
 
     // Decodes stratagems 0-54. Throws nes::image_error, before reading any,
     // when the image is too short for the tables.
-    explicit plot_table_t(rom_t& rom);
-    explicit plot_table_t(rom_t* rom) : plot_table_t(*rom) {}
+    explicit plot_table_t(rom_t& image);
+    explicit plot_table_t(rom_t* image) : plot_table_t(*image) {}
 
     // Where the packed names would end (one past the last 0xFF), in file
     // offsets; with `renamed` set, as if stratagem `n` were called `name`.

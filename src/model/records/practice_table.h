@@ -23,7 +23,7 @@ public:
     static constexpr std::size_t price_high_base = 0x71FB0;  // + map
 
     // Reads the 160 halls; an image too short throws nes::image_error.
-    explicit practice_table_t(rom_t& rom);
+    explicit practice_table_t(rom_t& image);
 
     // Writes level, price low and price high of every map.
     void save();

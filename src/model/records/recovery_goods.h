@@ -26,8 +26,8 @@ public:
     static constexpr std::size_t required_size = 0x724B6 + 1;
 
     // Reads the ten values; an image too short for them throws nes::image_error.
-    explicit recovery_goods_t(rom_t& rom);
-    explicit recovery_goods_t(rom_t* rom) : recovery_goods_t(*rom) {}
+    explicit recovery_goods_t(rom_t& image);
+    explicit recovery_goods_t(rom_t* image) : recovery_goods_t(*image) {}
 
     // Writes the ten values back to the same bytes.
     void save();

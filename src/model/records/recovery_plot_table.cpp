@@ -25,8 +25,8 @@ void recovery_plot_table_t::save() {
     }
 }
 
-std::unique_ptr<recovery_plot_table_t> make_recovery_plot_table(rom_t& rom, const std::vector<plot_t>& plots) {
-    return std::make_unique<recovery_plot_table_t>(rom, plots);
+std::unique_ptr<recovery_plot_table_t> make_recovery_plot_table(rom_t& image, const std::vector<plot_t>& plots) {
+    return std::make_unique<recovery_plot_table_t>(image, plots);
 }
 
 } // namespace nes

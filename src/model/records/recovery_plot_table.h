@@ -21,7 +21,7 @@ public:
     static constexpr std::size_t high_base = 0x7BBF5;  // + position
 
     // Throws nes::image_error, before reading, when the image lacks the table.
-    recovery_plot_table_t(rom_t& rom, const std::vector<plot_t>& plots);
+    recovery_plot_table_t(rom_t& image, const std::vector<plot_t>& plots);
 
     // Writes entry k, in key order, to position k.
     void save();
@@ -31,6 +31,6 @@ public:
     std::map<std::uint8_t, std::uint16_t> amounts;
 };
 
-std::unique_ptr<recovery_plot_table_t> make_recovery_plot_table(rom_t& rom, const std::vector<plot_t>& plots);
+std::unique_ptr<recovery_plot_table_t> make_recovery_plot_table(rom_t& image, const std::vector<plot_t>& plots);
 
 } // namespace nes

@@ -13,11 +13,11 @@ void shop_map_table_t::save() {
     for (const auto& [m, set] : shops) rom->set_byte(base + m, set);
 }
 
-std::unique_ptr<shop_map_table_t> make_weapon_shop_map_table(rom_t& rom) {
-    return std::make_unique<shop_map_table_t>(rom, shop_map_table_t::weapon_base);
+std::unique_ptr<shop_map_table_t> make_weapon_shop_map_table(rom_t& image) {
+    return std::make_unique<shop_map_table_t>(image, shop_map_table_t::weapon_base);
 }
-std::unique_ptr<shop_map_table_t> make_item_shop_map_table(rom_t& rom) {
-    return std::make_unique<shop_map_table_t>(rom, shop_map_table_t::item_base);
+std::unique_ptr<shop_map_table_t> make_item_shop_map_table(rom_t& image) {
+    return std::make_unique<shop_map_table_t>(image, shop_map_table_t::item_base);
 }
 
 } // namespace nes

@@ -16,7 +16,7 @@ public:
     static constexpr std::size_t item_base = 0x6A890;
 
     // Reads the 160 bytes from `base`; an image too short throws nes::image_error.
-    shop_map_table_t(rom_t& rom, std::size_t base);
+    shop_map_table_t(rom_t& image, std::size_t base);
 
     // Writes the 160 bytes back at base + map.
     void save();
@@ -26,7 +26,7 @@ public:
     rom_t* rom = nullptr;
 };
 
-std::unique_ptr<shop_map_table_t> make_weapon_shop_map_table(rom_t& rom);
-std::unique_ptr<shop_map_table_t> make_item_shop_map_table(rom_t& rom);
+std::unique_ptr<shop_map_table_t> make_weapon_shop_map_table(rom_t& image);
+std::unique_ptr<shop_map_table_t> make_item_shop_map_table(rom_t& image);
 
 } // namespace nes

@@ -45,6 +45,6 @@ bool shop_table_t::save() {
 void shop_table_t::erase(std::uint8_t set, std::uint8_t id) { sets[set].erase(id); }
 void shop_table_t::insert(std::uint8_t set, std::uint8_t id) { sets[set].insert(id); }
 
-std::unique_ptr<shop_table_t> make_shop_table(rom_t& rom) { return std::make_unique<shop_table_t>(rom); }
+std::unique_ptr<shop_table_t> make_shop_table(rom_t& image) { return std::make_unique<shop_table_t>(image); }
 
 } // namespace nes

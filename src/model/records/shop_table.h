@@ -34,7 +34,7 @@ public:
 
     // Reads the 40 sets. Throws nes::image_error when the image is too short
     // for the pointers or the set region.
-    explicit shop_table_t(rom_t& rom);
+    explicit shop_table_t(rom_t& image);
 
     // The number of item ids of all sets together.
     std::size_t item_total() const;
@@ -51,6 +51,6 @@ public:
     rom_t* rom = nullptr;
 };
 
-std::unique_ptr<shop_table_t> make_shop_table(rom_t& rom);
+std::unique_ptr<shop_table_t> make_shop_table(rom_t& image);
 
 } // namespace nes

@@ -4,14 +4,14 @@
 
 namespace nes {
 
-soldier_slot_table_t::soldier_slot_table_t(rom_t& rom) : rom_(&rom) {
-    rom.require(our_color_at, region_size, "troop gauge");
+soldier_slot_table_t::soldier_slot_table_t(rom_t& image) : rom_(&image) {
+    image.require(our_color_at, region_size, "troop gauge");
     for (std::size_t i = 0; i < steps_count; ++i) {
         step_t& s = steps[i];
-        s.our_color = rom.byte(our_color_at + i);
-        s.enemy_color = rom.byte(enemy_color_at + i);
-        s.length = rom.split_word(length_low_at + i, length_high_at + i);
-        if (i > 0) s.threshold = rom.split_word(threshold_low_at + i - 1, threshold_high_at + i - 1);
+        s.our_color = image.byte(our_color_at + i);
+        s.enemy_color = image.byte(enemy_color_at + i);
+        s.length = image.split_word(length_low_at + i, length_high_at + i);
+        if (i > 0) s.threshold = image.split_word(threshold_low_at + i - 1, threshold_high_at + i - 1);
     }
 }
 
@@ -26,8 +26,8 @@ void soldier_slot_table_t::save() const {
     }
 }
 
-std::unique_ptr<soldier_slot_table_t> make_soldier_slot_table(rom_t& rom) {
-    return std::make_unique<soldier_slot_table_t>(rom);
+std::unique_ptr<soldier_slot_table_t> make_soldier_slot_table(rom_t& image) {
+    return std::make_unique<soldier_slot_table_t>(image);
 }
 
 } // namespace nes

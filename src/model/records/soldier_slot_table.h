@@ -29,7 +29,7 @@ public:
     };
 
     // Throws nes::image_error, before reading, when the image is too short.
-    explicit soldier_slot_table_t(rom_t& rom);
+    explicit soldier_slot_table_t(rom_t& image);
     // Writes every step; step 0's threshold has no bytes.
     void save() const;
 
@@ -39,6 +39,6 @@ private:
     rom_t* rom_;
 };
 
-std::unique_ptr<soldier_slot_table_t> make_soldier_slot_table(rom_t& rom);
+std::unique_ptr<soldier_slot_table_t> make_soldier_slot_table(rom_t& image);
 
 } // namespace nes

@@ -20,7 +20,7 @@ public:
 
 protected:
     // Throws nes::image_error, before reading, when the image is too short.
-    soldier_strengths_t(rom_t& rom, const split_values_t& plain, const split_values_t& vexal);
+    soldier_strengths_t(rom_t& image, const split_values_t& plain, const split_values_t& vexal);
 
 private:
     rom_t* rom_;

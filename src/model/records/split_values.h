@@ -20,10 +20,10 @@ struct split_values_t {
 
     std::uint32_t max_value() const { return wide ? 0xFFFFFFu : 0xFFFFu; }
     // Throws nes::image_error when a byte of the table lies past the image.
-    void require(const rom_t& rom, const char* what) const;
-    std::map<int, std::uint32_t> read(const rom_t& rom) const;
+    void require(const rom_t& image, const char* what) const;
+    std::map<int, std::uint32_t> read(const rom_t& image) const;
     // Writes the low 16 or 24 bits of each value.
-    void write(rom_t& rom, const std::map<int, std::uint32_t>& values) const;
+    void write(rom_t& image, const std::map<int, std::uint32_t>& values) const;
 };
 
 } // namespace nes

@@ -9,12 +9,12 @@ bool battle_set_t::add(std::uint8_t battle) {
     return true;
 }
 
-void battle_set_t::write(rom_t& rom, std::span<const std::size_t> places, std::uint8_t empty,
+void battle_set_t::write(rom_t& image, std::span<const std::size_t> places, std::uint8_t empty,
                          std::optional<std::uint8_t> left_out) const {
     std::set<std::uint8_t> kept = members;
     if (kept.size() > places.size() && left_out) kept.erase(*left_out);
     auto member = kept.begin();
-    for (const std::size_t slot : places) rom.set_byte(slot, member == kept.end() ? empty : *member++);
+    for (const std::size_t slot : places) image.set_byte(slot, member == kept.end() ? empty : *member++);
 }
 
 std::vector<std::size_t> battle_set_t::run(std::size_t first, std::size_t count) {
@@ -23,8 +23,8 @@ std::vector<std::size_t> battle_set_t::run(std::size_t first, std::size_t count)
     return places;
 }
 
-void battle_set_t::require(const rom_t& rom, std::span<const std::size_t> places, const char* what) {
-    for (const std::size_t slot : places) rom.require(slot, 1, what);
+void battle_set_t::require(const rom_t& image, std::span<const std::size_t> places, const char* what) {
+    for (const std::size_t slot : places) image.require(slot, 1, what);
 }
 
 battle_run_t::battle_run_t(rom_t& image, std::size_t first, std::size_t count, const char* what)

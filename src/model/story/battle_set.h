@@ -26,21 +26,21 @@ public:
 
     // Adds every slot byte that `is_member` accepts.
     template <class F>
-    void read(const rom_t& rom, std::span<const std::size_t> places, F is_member) {
+    void read(const rom_t& image, std::span<const std::size_t> places, F is_member) {
         for (const std::size_t slot : places) {
-            const std::uint8_t b = rom.byte(slot);
+            const std::uint8_t b = image.byte(slot);
             if (is_member(b)) members.insert(b);
         }
     }
     // The members ascending into the slots, `empty` into the rest. Members
     // beyond the slot count are left out; `left_out` names the one to drop
     // first (a battle that stays readable elsewhere).
-    void write(rom_t& rom, std::span<const std::size_t> places, std::uint8_t empty,
+    void write(rom_t& image, std::span<const std::size_t> places, std::uint8_t empty,
                std::optional<std::uint8_t> left_out = std::nullopt) const;
 
     // `count` consecutive slots from `first`.
     static std::vector<std::size_t> run(std::size_t first, std::size_t count);
-    static void require(const rom_t& rom, std::span<const std::size_t> places, const char* what);
+    static void require(const rom_t& image, std::span<const std::size_t> places, const char* what);
 
     std::set<std::uint8_t> members;
     std::size_t capacity;
@@ -51,7 +51,7 @@ public:
 class battle_run_t {
 public:
     // Throws nes::image_error, before reading, when the run lies past the image.
-    battle_run_t(rom_t& rom, std::size_t first, std::size_t count, const char* what);
+    battle_run_t(rom_t& image, std::size_t first, std::size_t count, const char* what);
 
     bool has(std::uint8_t battle) const { return battles.has(battle); }
     bool add(std::uint8_t battle) { return battles.add(battle); }

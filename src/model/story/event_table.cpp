@@ -14,20 +14,20 @@ namespace {
 
 // A byte the scan's tests look at around a position; past either end of the
 // image there is none, and no test matches it.
-std::optional<std::uint8_t> peek(const rom_t& rom, std::size_t offset, std::ptrdiff_t delta) {
+std::optional<std::uint8_t> peek(const rom_t& image, std::size_t offset, std::ptrdiff_t delta) {
     if (delta < 0 && offset < static_cast<std::size_t>(-delta)) return std::nullopt;
     const std::size_t at = offset + static_cast<std::size_t>(delta);
-    if (!rom.contains(at, 1)) return std::nullopt;
-    return rom.byte(at);
+    if (!image.contains(at, 1)) return std::nullopt;
+    return image.byte(at);
 }
 
-bool is_terminator(const rom_t& rom, std::size_t at) {
-    const std::uint8_t b = rom.byte(at);
+bool is_terminator(const rom_t& image, std::size_t at) {
+    const std::uint8_t b = image.byte(at);
     if (b == 0x60) {
-        const auto op = peek(rom, at, -3);  // JSR abs or STA abs, then RTS
+        const auto op = peek(image, at, -3);  // JSR abs or STA abs, then RTS
         return op == 0x20 || op == 0x8D;
     }
-    if (b == 0xF4) return peek(rom, at, -2) == 0x4C;  // JMP to page F4
+    if (b == 0xF4) return peek(image, at, -2) == 0x4C;  // JMP to page F4
     return false;
 }
 

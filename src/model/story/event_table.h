@@ -35,7 +35,7 @@ public:
     // Scans the regions of the image's edition (they are checked first: an
     // image too short for them throws nes::image_error before anything is
     // read), then appends the fixed events.
-    explicit event_table_t(rom_t& rom);
+    explicit event_table_t(rom_t& image);
 
     // Places `list` (at least one instruction) in the first free block that
     // holds its bytes inside an event-code region and enters it under its

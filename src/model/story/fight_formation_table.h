@@ -16,7 +16,7 @@ public:
     static constexpr std::size_t count = 128;
 
     // Throws nes::image_error, before reading, when the table lies past the image.
-    explicit fight_formation_table_t(const rom_t& rom);
+    explicit fight_formation_table_t(const rom_t& image);
 
     std::uint8_t get(std::uint8_t battle) const { return formations.at(battle); }
 

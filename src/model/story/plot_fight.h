@@ -45,10 +45,10 @@ public:
     static constexpr std::size_t after_talker_base = 0x7B0AA;
 
     plot_fight_t() = default;
-    plot_fight_t(rom_t& rom, std::uint8_t number);
+    plot_fight_t(rom_t& image, std::uint8_t number);
 
     // Throws nes::image_error unless every table of the 128 battles fits.
-    static void require_tables(const rom_t& rom);
+    static void require_tables(const rom_t& image);
 
     std::array<std::uint8_t, 5> get_generals() const;
     // The low four bits of the terrain byte.
@@ -65,6 +65,6 @@ public:
 
 // Battles 0-127 in number order. Throws nes::image_error, before making any,
 // when the image is too short for the tables.
-std::map<std::uint8_t, plot_fight_t> read_plot_fights(rom_t& rom);
+std::map<std::uint8_t, plot_fight_t> read_plot_fights(rom_t& image);
 
 } // namespace nes

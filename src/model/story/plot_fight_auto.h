@@ -31,7 +31,7 @@ public:
     };
 
     // Throws nes::image_error, before reading, when the tables lie past the image.
-    explicit plot_fight_auto_t(rom_t& rom);
+    explicit plot_fight_auto_t(rom_t& image);
 
     bool has(std::uint8_t battle) const { return entries.contains(battle); }
     std::optional<entry_t> find(std::uint8_t battle) const;

@@ -11,7 +11,7 @@ public:
     static constexpr std::size_t first_slot = 0x527FD;
     static constexpr std::size_t slot_count = 7;
 
-    explicit plot_fight_death_t(rom_t& rom) : battle_run_t(rom, first_slot, slot_count, "second-turn death") {}
+    explicit plot_fight_death_t(rom_t& image) : battle_run_t(image, first_slot, slot_count, "second-turn death") {}
 };
 
 } // namespace nes

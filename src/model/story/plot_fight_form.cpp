@@ -56,24 +56,24 @@ bool plot_fight_form_t::changes_generals(const std::map<std::uint8_t, hero_t>& h
 }
 
 std::optional<plot_fight_form_t::refusal_t> plot_fight_form_t::apply(
-    rom_t& rom, plot_fight_t& fight, std::map<std::uint8_t, hero_t>& heroes,
+    rom_t& image, plot_fight_t& fight, std::map<std::uint8_t, hero_t>& heroes,
     const std::function<bool()>& records_fit) const {
     const std::uint8_t n = fight.id;
-    const bool vexal = rom.is_vexal();
+    const bool vexal = image.is_vexal();
 
     // Every model is made before anything is written, so an image too short
     // for one of them throws with the image as it was.
-    plot_fight_music_t music_list(rom);
-    plot_fight_limit_t limit(rom);
-    plot_fight_surprise_t surprise(rom);
-    plot_fight_auto_t autos(rom);
-    plot_fight_death_t death_list(rom);
-    hero_state_table_t states(rom);
+    plot_fight_music_t music_list(image);
+    plot_fight_limit_t limit(image);
+    plot_fight_surprise_t surprise(image);
+    plot_fight_auto_t autos(image);
+    plot_fight_death_t death_list(image);
+    hero_state_table_t states(image);
     std::optional<fight_formation_table_t> formations;
     std::optional<hero_ext_table_t> ext;
     if (vexal) {
-        formations.emplace(rom);
-        ext.emplace(rom);
+        formations.emplace(image);
+        ext.emplace(image);
     }
 
     const bool generals_change = changes_generals(heroes);
@@ -147,7 +147,7 @@ std::optional<plot_fight_form_t::refusal_t> plot_fight_form_t::apply(
     if (vexal) {
         if (formation && formations->get(n) != *formation) {
             formations->formations[n] = *formation;
-            for (const auto& [battle, f] : formations->formations) rom.set_byte(fight_formation_table_t::base + battle, f);
+            for (const auto& [battle, f] : formations->formations) image.set_byte(fight_formation_table_t::base + battle, f);
         }
         bool ext_changed = false;
         for (const slot_t& s : enemies) {

@@ -74,7 +74,7 @@ struct plot_fight_form_t {
     // the formation and the behead and capture tables. Every table is saved
     // only when this battle's values in it changed. A later slot naming the
     // same general as an earlier one wins.
-    std::optional<refusal_t> apply(rom_t& rom, plot_fight_t& fight, std::map<std::uint8_t, hero_t>& heroes,
+    std::optional<refusal_t> apply(rom_t& image, plot_fight_t& fight, std::map<std::uint8_t, hero_t>& heroes,
                                    const std::function<bool()>& records_fit) const;
 };
 

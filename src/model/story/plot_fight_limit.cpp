@@ -8,8 +8,8 @@ namespace {
 
 bool is_battle(std::uint8_t b) { return b != plot_fight_limit_t::empty; }
 
-std::optional<std::uint8_t> closing_battle(const rom_t& rom, std::size_t closing) {
-    const std::uint8_t b = rom.byte(closing);
+std::optional<std::uint8_t> closing_battle(const rom_t& image, std::size_t closing) {
+    const std::uint8_t b = image.byte(closing);
     if (!is_battle(b)) return std::nullopt;
     return b;
 }

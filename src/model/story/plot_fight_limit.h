@@ -26,7 +26,7 @@ public:
     static constexpr std::uint8_t empty = 0xFF;
 
     // Throws nes::image_error, before reading, when the slots lie past the image.
-    explicit plot_fight_limit_t(rom_t& rom);
+    explicit plot_fight_limit_t(rom_t& image);
 
     bool has_special_invalid(std::uint8_t battle) const { return special_invalid.has(battle); }
     bool has_only_recovery(std::uint8_t battle) const { return only_recovery.has(battle); }

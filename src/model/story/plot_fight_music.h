@@ -11,7 +11,7 @@ public:
     static constexpr std::size_t first_slot = 0x9E352;
     static constexpr std::size_t slot_count = 8;
 
-    explicit plot_fight_music_t(rom_t& rom) : battle_run_t(rom, first_slot, slot_count, "final-battle music") {}
+    explicit plot_fight_music_t(rom_t& image) : battle_run_t(image, first_slot, slot_count, "final-battle music") {}
 };
 
 } // namespace nes

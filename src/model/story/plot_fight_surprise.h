@@ -19,7 +19,7 @@ public:
     static constexpr std::uint8_t empty_written = 0xDF;
 
     // Throws nes::image_error, before reading, when a slot lies past the image.
-    explicit plot_fight_surprise_t(rom_t& rom);
+    explicit plot_fight_surprise_t(rom_t& image);
 
     bool has_ours(std::uint8_t battle) const { return ours.has(battle); }
     bool has_enemy(std::uint8_t battle) const { return enemy.has(battle); }

@@ -4,15 +4,15 @@
 
 namespace nes {
 
-closed_name_read_t read_closed_name(const rom_t& rom, std::size_t offset, std::size_t record_start,
+closed_name_read_t read_closed_name(const rom_t& image, std::size_t offset, std::size_t record_start,
                                     const closed_name_rule_t& rule) {
     closed_name_read_t read;
     std::uint8_t page = 0;
     std::size_t pos = offset;
     const std::size_t limit = rule.stop_at ? record_start + rule.stop_at : SIZE_MAX;
-    const std::size_t end = rom.size();
+    const std::size_t end = image.size();
     while (pos < limit && pos < end) {
-        const std::uint8_t c = rom.byte(pos);
+        const std::uint8_t c = image.byte(pos);
         if (c == 0xFF || c > rule.page_last) {
             ++pos;  // the closing byte is the name's: another byte there would read on
             break;
@@ -23,7 +23,7 @@ closed_name_read_t read_closed_name(const rom_t& rom, std::size_t offset, std::s
                 break;
             }
             page = c;
-            read.name.push_back({page, rom.byte(pos + 1)});
+            read.name.push_back({page, image.byte(pos + 1)});
             pos += 2;
         } else {
             read.name.push_back({page, c});

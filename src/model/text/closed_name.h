@@ -35,7 +35,7 @@ struct closed_name_read_t {
 
 // Reads a closed name starting at `offset`; `record_start` anchors `stop_at`.
 // Never reads past the image: an element cut by its end is dropped.
-closed_name_read_t read_closed_name(const rom_t& rom, std::size_t offset, std::size_t record_start,
+closed_name_read_t read_closed_name(const rom_t& image, std::size_t offset, std::size_t record_start,
                                     const closed_name_rule_t& rule);
 
 // The bytes of a closed name: a page byte wherever the page differs from the

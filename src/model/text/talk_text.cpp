@@ -89,10 +89,10 @@ game_text_t decode_talk_text(std::span<const std::uint8_t> image, std::size_t of
     return read_talk_text(image, offset, vexal).text;
 }
 
-game_text_t decode_talk_text(const rom_t& rom, std::size_t offset, bool vexal) {
+game_text_t decode_talk_text(const rom_t& image, std::size_t offset, bool vexal) {
     // span() checks the offset; the text itself is read no further than the
     // image end.
-    return decode_talk_text(rom.span(offset, rom.size() - std::min(offset, rom.size())), 0, vexal);
+    return decode_talk_text(image.span(offset, image.size() - std::min(offset, image.size())), 0, vexal);
 }
 
 std::optional<std::vector<std::uint8_t>> encode_talk_text(const game_text_t& text) {

@@ -28,7 +28,7 @@ inline constexpr std::size_t talk_text_max_size = 255;
 // `vexal` widens the page bytes to 0xB0-0xBF (an extended edition has sixteen
 // font banks); otherwise 0xB0-0xBC are page bytes and 0xBD-0xBF plain codes.
 // Throws nes::image_error only when `offset` lies past the image end.
-game_text_t decode_talk_text(const rom_t& rom, std::size_t offset, bool vexal = false);
+game_text_t decode_talk_text(const rom_t& image, std::size_t offset, bool vexal = false);
 // The same over raw bytes (the text starts at `offset` of `image`); an offset
 // past the end gives an empty text.
 game_text_t decode_talk_text(std::span<const std::uint8_t> image, std::size_t offset, bool vexal = false);

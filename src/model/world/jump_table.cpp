@@ -97,6 +97,6 @@ jump_table_t::save_result jump_table_t::save(int table) {
     return written ? save_result::saved : save_result::does_not_fit;
 }
 
-std::unique_ptr<jump_table_t> make_jump_table(rom_t& rom) { return std::make_unique<jump_table_t>(rom); }
+std::unique_ptr<jump_table_t> make_jump_table(rom_t& image) { return std::make_unique<jump_table_t>(image); }
 
 } // namespace nes

@@ -79,6 +79,6 @@ private:
 };
 
 // A new table read from the image.
-std::unique_ptr<jump_table_t> make_jump_table(rom_t& rom);
+std::unique_ptr<jump_table_t> make_jump_table(rom_t& image);
 
 } // namespace nes

@@ -196,6 +196,6 @@ npc_table_t::save_result npc_table_t::save() {
     return save_result::saved;
 }
 
-std::unique_ptr<npc_table_t> make_npc_table(rom_t& rom) { return std::make_unique<npc_table_t>(rom); }
+std::unique_ptr<npc_table_t> make_npc_table(rom_t& image) { return std::make_unique<npc_table_t>(image); }
 
 } // namespace nes

@@ -125,6 +125,6 @@ private:
 };
 
 // A new table read from the image.
-std::unique_ptr<npc_table_t> make_npc_table(rom_t& rom);
+std::unique_ptr<npc_table_t> make_npc_table(rom_t& image);
 
 } // namespace nes

@@ -27,11 +27,11 @@ inline constexpr std::uint8_t last_offered_sprite_descriptor = 0x90;
 
 // The file offset of descriptor s. Throws nes::image_error when the image
 // lacks its pointer bytes.
-std::size_t sprite_descriptor_offset(const rom_t& rom, std::uint8_t s);
+std::size_t sprite_descriptor_offset(const rom_t& image, std::uint8_t s);
 // The seven bytes of descriptor s (nes::image_error past the image).
-sprite_descriptor_t read_sprite_descriptor(const rom_t& rom, std::uint8_t s);
+sprite_descriptor_t read_sprite_descriptor(const rom_t& image, std::uint8_t s);
 // Writes descriptor s and returns true; refuses (writing nothing) a number
 // without a pointer of its own, whose bytes belong to something else.
-bool write_sprite_descriptor(rom_t& rom, std::uint8_t s, const sprite_descriptor_t& descriptor);
+bool write_sprite_descriptor(rom_t& image, std::uint8_t s, const sprite_descriptor_t& descriptor);
 
 } // namespace nes

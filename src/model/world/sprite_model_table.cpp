@@ -10,14 +10,14 @@ namespace nes {
 
 namespace {
 
-sprite_model_entry_t read_entry(const rom_t& rom, std::size_t offset) {
-    const auto bytes = rom.span(offset, sprite_model_table_t::entry_bytes);
+sprite_model_entry_t read_entry(const rom_t& image, std::size_t offset) {
+    const auto bytes = image.span(offset, sprite_model_table_t::entry_bytes);
     return {bytes[0], bytes[1]};
 }
 
-void write_entry(rom_t& rom, std::size_t offset, const sprite_model_entry_t& entry) {
+void write_entry(rom_t& image, std::size_t offset, const sprite_model_entry_t& entry) {
     const std::array<std::uint8_t, sprite_model_table_t::entry_bytes> bytes{entry.palette_key, entry.descriptor};
-    rom.write(offset, bytes);
+    image.write(offset, bytes);
 }
 
 } // namespace
