@@ -53,7 +53,7 @@ void CZorvanDlg::OnNMDblclkGeneralList(int key) {
     }
 
     CHeroInfoDlg dlg(
-        {rom, *doc.heroes, attack_counts, *doc.text_codec, skill_lists, *doc.portraits, *doc.sprite_tiles,
+        {rom, *doc.heroes, attack_counts, *doc.text_codec, skill_lists, *doc.portraits, reader, *doc.sprite_tiles,
          figures, *doc.figure_tiles, battle_models, *doc.palettes, *doc.talk_font, *doc.fight_font, sprite_models},
         g, this);
     if (dlg.DoModal() != IDOK) return;

@@ -1,16 +1,12 @@
 #include "records/hero_frame_edits.h"
 
-nes::sprite_frame_t hero_frame_edits::sprite_frame(std::uint8_t bank, std::uint8_t frame) const {
+const nes::sprite_frame_t* hero_frame_edits::sprite_frame(std::uint8_t bank, std::uint8_t frame) const {
     const auto it = sprite_frames_.find({bank, frame});
-    return it != sprite_frames_.end() ? it->second : sprites_.get_frame(bank, frame);
+    return it != sprite_frames_.end() ? &it->second : nullptr;
 }
 
 void hero_frame_edits::import_sprite_frame(std::uint8_t bank, std::uint8_t frame, const nes::sprite_frame_t& tiles) {
     if (sprites_.has_frame(bank, frame)) sprite_frames_[{bank, frame}] = tiles;
-}
-
-bool hero_frame_edits::sprite_frame_changed(std::uint8_t bank, std::uint8_t frame) const {
-    return sprite_frames_.count({bank, frame}) != 0;
 }
 
 const nes::tile_image_t& hero_frame_edits::model_tile(const nes::hero_model_key_t& key) const {

@@ -19,12 +19,11 @@ public:
     hero_frame_edits(nes::sprite_tiles_t& sprites, nes::hero_model_cache_t& models, nes::figure_tiles_t& figures)
         : sprites_(sprites), models_(models), figures_(figures) {}
 
-    // Walking-sprite frame (bank, frame): four empty tiles when the tiles
-    // lack it.
-    nes::sprite_frame_t sprite_frame(std::uint8_t bank, std::uint8_t frame) const;
+    // The imported tiles of walking-sprite frame (bank, frame), or null when
+    // none were imported: the frame then shows as the tiles hold it.
+    const nes::sprite_frame_t* sprite_frame(std::uint8_t bank, std::uint8_t frame) const;
     // A frame the tiles lack takes nothing.
     void import_sprite_frame(std::uint8_t bank, std::uint8_t frame, const nes::sprite_frame_t& tiles);
-    bool sprite_frame_changed(std::uint8_t bank, std::uint8_t frame) const;
 
     // A model composed as the model table composes it.
     nes::hero_model_cells_t model_cells(const nes::hero_model_t& model) const;

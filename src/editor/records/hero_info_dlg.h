@@ -114,6 +114,7 @@ public:
         nes::text_codec_t& codec;
         nes::hero_skill_lists_t& skill_lists;
         nes::portrait_table_t& portraits;
+        const nes::sprite_frames_t& reader;
         nes::sprite_tiles_t& sprite_tiles;
         const nes::figure_table_t& figures;
         nes::figure_tiles_t& figure_tiles;

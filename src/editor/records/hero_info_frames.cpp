@@ -31,7 +31,10 @@ void CHeroInfoDlg::render_frames() {
 }
 
 void CHeroInfoDlg::show_sprite_frames() {
-    for (std::size_t f = 0; f < frames_.size(); ++f) frames_[f] = edits_.sprite_frame(descriptor_[0], descriptor_[f + 1]);
+    frames_ = t_.reader.get_frames(descriptor_);
+    for (std::size_t f = 0; f < frames_.size(); ++f)
+        if (const nes::sprite_frame_t* imported = edits_.sprite_frame(descriptor_[0], descriptor_[f + 1]))
+            frames_[f] = *imported;
     item(IDC_SPRITE_AREA)->update();
 }
 
