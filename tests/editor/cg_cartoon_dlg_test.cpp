@@ -164,28 +164,92 @@ TEST_F(cg_fixture, ImportsThatCannotHappen) {
     }
 }
 
-// Picture 3's list closed by 0x21: a selection reaching row 2100 is refused
-// before the chooser opens, and "应用" then writes nothing.
-TEST(CgCartoonImport, ARowThatWouldEndTheListIsRefused) {
-    zt::image_builder built = zt::cg_image();
-    built.poke(nes::cg_ranges[3].end, {0x21});
+// A dialog over an image of the tests' own.
+struct cg_on {
+    explicit cg_on(const zt::image_builder& b) : built(b) { dlg.init_for_test(); }
+    void choose(int picture) { ASSERT_TRUE(zt::pick(dlg.item<framework::code_combo>(CGCartoonDlg::IDC_CHOICE), picture)); }
+    void select(QPoint from, QPoint to) {
+        zt::press(dlg.item(CGCartoonDlg::IDC_PICTURE), from);
+        zt::release(dlg.item(CGCartoonDlg::IDC_PICTURE), to);
+    }
+    bytes_t built_bytes(std::size_t at, std::size_t n) const {
+        return bytes_t(built.bytes().begin() + static_cast<long>(at), built.bytes().begin() + static_cast<long>(at + n));
+    }
+
+    zt::image_builder built;
     nes::rom_t rom = built.rom();
     nes::palette_store_t palettes{rom};
     nes::cg_pictures_t cg{rom};
     CGCartoonDlg dlg{rom, palettes, cg};
-    dlg.init_for_test();
+};
+
+// Lists whose end offset holds a byte that their own records begin with are
+// shown whole and take an import: picture 1 closed by 0x21 keeps tile 80,
+// which its first record uses, from an import into picture 0; picture 2
+// closed by 0x20, with its 32 codes in rows 2080-20E0, takes a one-cell one.
+TEST(CgCartoonImport, AListWhoseRecordsBeginWithItsClosingByteIsShownWholeAndTakesAnImport) {
+    zt::image_builder one = zt::cg_image();
+    zt::plant_cg_list(one, 0, {0x20, 0x40, 0x02, 0x80, 0x81});
+    zt::plant_cg_list(one, 1, {0x21, 0x44, 0x05, 0x80, 0x88, 0x89, 0x8A, 0x8B});
+    one.poke(nes::cg_ranges[1].end, {0x21});
+    zt::image_builder two = zt::cg_image();
+    bytes_t rows;
+    for (int r = 0; r < 4; ++r) {
+        rows.insert(rows.end(), {0x20, static_cast<std::uint8_t>(0x80 + 0x20 * r), 0x08});
+        for (int k = 0; k < 8; ++k) rows.push_back(static_cast<std::uint8_t>(0x80 + 8 * r + k));
+    }
+    zt::plant_cg_list(two, 2, rows);
+    two.poke(nes::cg_ranges[2].end, {0x20});
+    struct case_t {
+        const char* name;
+        const zt::image_builder& image;
+        int shown, shown_codes, picture;
+        std::size_t written, kept;  // tile offsets
+    };
+    const case_t cases[] = {
+        {"picture 1 closed by 0x21", one, 1, 5, 0, 0x37A20, 0x37A10},
+        {"picture 2 closed by 0x20", two, 2, 32, 2, zt::cg_tile_offset(2, 0x80), zt::cg_tile_offset(2, 0xA0)},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        zt::temp_dir dir;
+        cg_on on(c.image);
+        zt::scripted_services ui;
+        on.choose(c.shown);
+        EXPECT_EQ(on.dlg.codes().size(), static_cast<std::size_t>(c.shown_codes));
+        on.choose(c.picture);
+        on.select(QPoint(0, 0), QPoint(16, 16));
+        ui.answer_open(write_import(dir, 8, 8));
+        on.dlg.click(CGCartoonDlg::IDC_IMPORT);
+        EXPECT_TRUE(on.cg.picture(static_cast<std::size_t>(c.picture)).changed);
+        on.dlg.click(IDOK);
+        EXPECT_EQ(on.dlg.modal_result(), IDOK);
+        EXPECT_EQ(on.rom.read(c.written, 16), expected_tile(1, 0));
+        EXPECT_EQ(on.rom.read(c.kept, 16), on.built_bytes(c.kept, 16));
+        const nes::cg_pictures_t reopened(on.rom);
+        EXPECT_EQ(reopened.codes_of(static_cast<std::size_t>(c.picture)).size(), 1u);
+    }
+}
+
+// Picture 0's 41-byte list closed by 0x24, with 32 codes of its own: three
+// rows of nine cells leave 5 bytes that no record of no code fills, so the
+// import is refused before the chooser opens and "应用" writes nothing.
+TEST(CgCartoonImport, AnImportWhoseListLeavesRoomThatCannotBeFilledIsRefused) {
+    zt::image_builder b = zt::cg_image();
+    bytes_t list = {0x20, 0x40, 0x20};
+    for (int k = 0; k < 32; ++k) list.push_back(static_cast<std::uint8_t>(0xA0 + k));
+    zt::plant_cg_list(b, 0, list);
+    b.poke(nes::cg_ranges[0].end, {0x24});
+    cg_on on(b);
     zt::scripted_services ui;
-    ASSERT_TRUE(zt::pick(dlg.item<framework::code_combo>(CGCartoonDlg::IDC_CHOICE), 3));
-    // Screen rows 5 and 6 (20E0 and 2100), two columns.
-    zt::press(dlg.item(CGCartoonDlg::IDC_PICTURE), QPoint(0, 5 * 16));
-    zt::release(dlg.item(CGCartoonDlg::IDC_PICTURE), QPoint(32, 7 * 16));
-    ui.expect_message(QString::fromUtf8(res::cg_import_ends_list));
-    dlg.click(CGCartoonDlg::IDC_IMPORT);
-    EXPECT_FALSE(dlg.selected_cells());
-    EXPECT_FALSE(cg.picture(3).changed);
-    dlg.click(IDOK);
-    EXPECT_EQ(dlg.modal_result(), IDOK);
-    EXPECT_EQ(rom.data, built.bytes());
+    on.select(QPoint(0, 0), QPoint(9 * 16, 3 * 16));
+    ui.expect_message(QString::fromUtf8(res::cg_import_room_unfillable));
+    on.dlg.click(CGCartoonDlg::IDC_IMPORT);
+    EXPECT_FALSE(on.dlg.selected_cells());
+    EXPECT_FALSE(on.cg.picture(0).changed);
+    on.dlg.click(IDOK);
+    EXPECT_EQ(on.dlg.modal_result(), IDOK);
+    EXPECT_EQ(on.rom.data, b.bytes());
 }
 
 // Through the main window: each opening reads the pictures afresh, so an

@@ -56,6 +56,7 @@ TEST(CgPicturesParse, RecordsByRow) {
         const char* name;
         bytes_t list;
         std::vector<row_t> rows;
+        std::uint8_t closing = 0xFF;  // the byte at the end offset, which is not read
     };
     const std::vector<case_t> cases = {
         {"literal run", {0x21, 0x4A, 0x05, 0x01, 0x02, 0x03, 0x04, 0x05}, {{0x2140, 10, {1, 2, 3, 4, 5}}}},
@@ -72,11 +73,19 @@ TEST(CgPicturesParse, RecordsByRow) {
         {"the closing byte as a code or a count is data",
          {0x21, 0x40, 0x02, 0xFF, 0x01, 0x22, 0x40, 0xFF, 0x05},
          {{0x2140, 0, {0xFF, 0x01}}, {0x2240, 0, bytes_t(15, 0x05)}}},
+        {"a closing byte that begins records closes nothing",
+         {0x21, 0x4A, 0x02, 0x01, 0x02, 0x21, 0x60, 0x03, 0x07, 0x08, 0x09, 0x20, 0x80, 0x00},
+         {{0x2140, 10, {1, 2}}, {0x2160, 0, {7, 8, 9}}, {0x2080, 0, {}}},
+         0x21},
+        {"nor does one of the second name table",
+         {0x21, 0x4A, 0x01, 0x01, 0x25, 0x6A, 0x01, 0x02},
+         {{0x2140, 10, {1}}, {0x2160, 10, {2}}},
+         0x25},
     };
     for (const case_t& c : cases) {
         SCOPED_TRACE(c.name);
         bytes_t bytes = c.list;
-        bytes.push_back(0xFF);  // the closing byte is not read
+        bytes.push_back(c.closing);
         const nes::rom_t rom(bytes, 0);
         const nes::cg_records_t records = cg_pictures_t::parse(rom, 0, c.list.size());
         ASSERT_EQ(records.size(), c.rows.size());
@@ -231,28 +240,104 @@ TEST(CgPictures, ImportTooLargeChangesNothing) {
     EXPECT_EQ(cg.check_import(0, 0, 0, 3, 8), check::fits);
 }
 
-// A list closed by a byte that also starts rows (0x21): a record of row 2100
-// would read back as the list's end, so an import that needs one is refused;
-// one just above it is written and reads back whole.
-TEST(CgPictures, ImportIsRefusedWhereItsRowWouldEndTheList) {
+// A list whose end offset holds 0x20-0x27 is read to that offset, however
+// many of its records begin with that byte. Picture 1 closed by 0x21 and
+// beginning with row 2140: its codes are its own, so an import into
+// picture 0 leaves tile 80 alone, as it does when 0x00 closes the list.
+TEST(CgPictures, ARecordThatBeginsWithTheClosingByteIsReadAndItsTilesKept) {
+    for (std::uint8_t closing : {0x21, 0x00}) {
+        SCOPED_TRACE(int(closing));
+        zt::image_builder b = zt::cg_image();
+        zt::plant_cg_list(b, 0, {0x20, 0x40, 0x02, 0x80, 0x81});
+        zt::plant_cg_list(b, 1, {0x21, 0x44, 0x05, 0x80, 0x88, 0x89, 0x8A, 0x8B});
+        b.poke(nes::cg_ranges[1].end, {closing});
+        nes::rom_t rom = b.rom();
+        cg_pictures_t cg(rom);
+        ASSERT_EQ(cg.picture(1).records.count(0x2140), 1u);
+        EXPECT_EQ(cg.picture(1).records.at(0x2140).column, 4);
+        EXPECT_EQ(cg.codes_of(1), (std::set<std::uint8_t>{0x80, 0x88, 0x89, 0x8A, 0x8B}));
+        EXPECT_EQ(cg.picture(1).screen_tiles.at(0x2140)[4], cg.picture(1).tilesets->get(0x80));
+        EXPECT_EQ(cg.import_codes(0), bytes_t{0x81});
+
+        const bytes_t px = import_pixels(1, 1);
+        ASSERT_EQ(cg.import_tiles(0, 0, 0, 1, 1, px), check::fits);
+        ASSERT_TRUE(cg.save());
+        EXPECT_EQ(slice(rom, zt::cg_tile_offset(0, 0x81), 16), tile_bytes_of(px, 1, 0, 0));
+        const std::size_t kept = zt::cg_tile_offset(0, 0x80);
+        EXPECT_EQ(slice(rom, kept, 16), bytes_t(b.bytes().begin() + static_cast<long>(kept),
+                                                b.bytes().begin() + static_cast<long>(kept + 16)));
+    }
+}
+
+// Picture 2 closed by 0x20 with its 32 codes in rows 2080-20E0: all are
+// shown, a one-cell import fits, and the shorter list is followed by
+// records of no code up to the end offset, so it reads back as exactly its
+// record. The closing byte itself stays.
+TEST(CgPictures, AShorterListReadToItsEndIsFilledWithRecordsOfNoCode) {
     zt::image_builder b = zt::cg_image();
-    b.poke(nes::cg_ranges[3].end, {0x21});
+    bytes_t rows;
+    for (int r = 0; r < 4; ++r)
+        rows = concat({rows, {0x20, static_cast<std::uint8_t>(0x80 + 0x20 * r), 0x08}, codes_from(0x80 + 8 * r, 8)});
+    zt::plant_cg_list(b, 2, rows);
+    const nes::cg_range_t range = nes::cg_ranges[2];
+    b.poke(range.end, {0x20});
     nes::rom_t rom = b.rom();
     {
         cg_pictures_t cg(rom);
-        const auto records = cg.picture(3).records;
-        // Screen rows 5 and 6 are 20E0 and 2100.
-        EXPECT_EQ(cg.import_tiles(3, 5, 0, 2, 2, import_pixels(2, 2)), check::row_ends_list);
-        EXPECT_EQ(cg.picture(3).records.size(), records.size());
-        EXPECT_FALSE(cg.picture(3).changed);
-        ASSERT_TRUE(cg.save());
-        EXPECT_EQ(rom.data, b.bytes());
-        ASSERT_EQ(cg.import_tiles(3, 4, 0, 2, 2, import_pixels(2, 2)), check::fits);
+        EXPECT_EQ(cg.codes_of(2).size(), 32u);
+        EXPECT_EQ(cg.import_codes(2).size(), 32u);
+        ASSERT_EQ(cg.import_tiles(2, 5, 3, 1, 1, import_pixels(1, 1)), check::fits);
         ASSERT_TRUE(cg.save());
     }
+    // 207 bytes: the 4 of row 20E0 from column 3, two repeats of none, then
+    // 65 literal runs of none, each of row 20E0 from column 3.
+    bytes_t list = {0x20, 0xE3, 0x01, 0x80, 0x20, 0xE3, 0x40, 0x00, 0x20, 0xE3, 0x40, 0x00};
+    for (int k = 0; k < 65; ++k) list.insert(list.end(), {0x20, 0xE3, 0x00});
+    ASSERT_EQ(list.size(), range.end - range.first);
+    EXPECT_EQ(slice(rom, range.first, list.size()), list);
+    EXPECT_EQ(rom.byte(range.end), 0x20);
+
     const cg_pictures_t reopened(rom);
-    EXPECT_EQ(reopened.picture(3).records.size(), 2u);
-    EXPECT_EQ(reopened.codes_of(3), (std::set<std::uint8_t>{0x80, 0x81, 0x82, 0x83}));
+    const nes::cg_records_t& records = reopened.picture(2).records;
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records.at(0x20E0).column, 3);
+    EXPECT_EQ(records.at(0x20E0).codes, bytes_t{0x80});
+}
+
+// Records of no code take 3 or 4 bytes, so a list read to its end offset
+// cannot leave 1, 2 or 5 bytes behind it; one closed by a byte that begins
+// no record can. Picture 0's list is 41 bytes.
+TEST(CgPictures, ImportIsRefusedWhereTheRoomLeftCannotBeFilled) {
+    zt::image_builder b = zt::cg_image();
+    zt::plant_cg_list(b, 0, concat({{0x20, 0x40, 0x20}, codes_from(0xA0, 32)}));
+    struct case_t {
+        std::size_t rows, columns, left;
+        check refusal;
+    };
+    const case_t cases[] = {
+        {4, 7, 1, check::room_unfillable}, {3, 10, 2, check::room_unfillable}, {3, 9, 5, check::room_unfillable},
+        {2, 8, 19, check::fits},           {1, 1, 37, check::fits},
+    };
+    for (std::uint8_t closing : {0x24, 0xFF}) {
+        b.poke(nes::cg_ranges[0].end, {closing});
+        for (const case_t& c : cases) {
+            SCOPED_TRACE(testing::Message() << int(closing) << ": " << c.left << " bytes left");
+            ASSERT_EQ(41 - c.rows * (3 + c.columns), c.left);
+            nes::rom_t rom = b.rom();
+            cg_pictures_t cg(rom);
+            const check expected = closing == 0xFF ? check::fits : c.refusal;
+            EXPECT_EQ(cg.import_tiles(0, 0, 0, c.rows, c.columns, import_pixels(c.columns, c.rows)), expected);
+            EXPECT_EQ(cg.picture(0).changed, expected == check::fits);
+            ASSERT_TRUE(cg.save());
+            if (expected != check::fits) {
+                EXPECT_EQ(rom.data, b.bytes());
+                continue;
+            }
+            const cg_pictures_t reopened(rom);
+            EXPECT_EQ(reopened.picture(0).records.size(), c.rows);
+            EXPECT_EQ(reopened.codes_of(0).size(), c.rows * c.columns);
+        }
+    }
 }
 
 TEST(CgPictures, ShortImageIsRefusedBeforeReading) {

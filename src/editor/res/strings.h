@@ -22,9 +22,10 @@ inline constexpr const char* real_out_of_range = "请输入一个介于 %1 和 %
 // An import into a CG picture that needs more tiles than the picture's codes
 // can take, or a longer update list than its place in the image holds.
 inline constexpr const char* cg_import_too_large = "导入图像过大，不能写入";
-// An import into a row whose record would begin with the byte that closes the
-// CG picture's update list: read again, the list would end there.
-inline constexpr const char* cg_import_ends_list = "导入位置的行会被当作CG列表的结束，不能写入";
+// An import whose shorter CG update list would leave 1, 2 or 5 bytes before
+// the list's end offset: the list is read to that offset, and records that
+// hold no code take 3 or 4 bytes, so those bytes would be read as records.
+inline constexpr const char* cg_import_room_unfillable = "导入后CG列表剩余的空间无法用空记录填满，不能写入";
 // The adviser option is two bytes of game code; when they hold neither the
 // game's own instruction nor the patch, some other code lives there.
 inline constexpr const char* adviser_code_unknown = "此处代码无法识别，不能设置";

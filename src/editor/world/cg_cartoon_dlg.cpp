@@ -145,8 +145,9 @@ void CGCartoonDlg::OnBnClickedImport() {
     // Refused before the chooser opens, so nothing is shown that "应用" would not keep.
     const nes::cg_pictures_t::import_check check = cg_.check_import(chosen_, row, column, rows, columns);
     if (check != nes::cg_pictures_t::import_check::fits) {
-        const bool ends = check == nes::cg_pictures_t::import_check::row_ends_list;
-        framework::ui().message(this, QString::fromUtf8(ends ? res::cg_import_ends_list : res::cg_import_too_large));
+        const bool unfillable = check == nes::cg_pictures_t::import_check::room_unfillable;
+        framework::ui().message(this,
+                                QString::fromUtf8(unfillable ? res::cg_import_room_unfillable : res::cg_import_too_large));
         clear_selection();
         return;
     }

@@ -37,6 +37,25 @@ std::vector<byte_range_t> tile_set_ranges() {
     return ranges;
 }
 
+// Records that hold no code: a literal run of none (3 bytes) and a repeat of
+// none (4 bytes). Together they fill any room but 1, 2 or 5 bytes.
+constexpr std::size_t empty_literal = record_head;
+constexpr std::size_t empty_repeat = record_head + 1;
+
+bool fillable(std::size_t left) { return left != 1 && left != 2 && left != 5; }
+
+// Fills `left` bytes with records of no code under the given address, so a
+// list read to its end offset reads back as exactly the records before them.
+void append_empty_records(std::vector<std::uint8_t>& list, std::uint8_t high, std::uint8_t low, std::size_t left) {
+    while (left > 0) {
+        // A repeat while the rest is no multiple of 3.
+        const bool repeat = left % 3 != 0;
+        list.insert(list.end(), {high, low, static_cast<std::uint8_t>(repeat ? 0x40 : 0x00)});
+        if (repeat) list.push_back(0x00);
+        left -= repeat ? empty_repeat : empty_literal;
+    }
+}
+
 } // namespace
 
 const std::array<std::uint16_t, cg_pictures_t::row_count>& cg_pictures_t::rows() {
@@ -70,9 +89,12 @@ cg_records_t cg_pictures_t::parse(const rom_t& image, std::size_t first, std::si
     cg_records_t records;
     // A list written shorter than its range is closed early by the byte that
     // closes the full one; what stays behind it is no longer part of the list.
+    // A byte that can begin a record closes nothing: the list's own records
+    // may begin with it.
     const std::uint8_t closing = image.byte(end);
+    const bool closes = !begins_record(closing);
     std::size_t p = first;
-    while (p < end && image.byte(p) != closing) {
+    while (p < end && !(closes && image.byte(p) == closing)) {
         cg_record_t rec;
         rec.high = image.byte(p);
         if (rec.high > 0x23) rec.high = static_cast<std::uint8_t>(rec.high - 4);
@@ -135,10 +157,10 @@ cg_pictures_t::import_check cg_pictures_t::check_import(std::size_t n, std::size
     const std::size_t landed_columns = column >= columns ? 0 : std::min(tile_columns, columns - column);
     const std::size_t landed = landed_rows(row, tile_rows);
     if (landed * landed_columns > import_codes(n).size()) return import_check::too_many_tiles;
-    if (landed * (record_head + landed_columns) > list_room(n)) return import_check::list_too_long;
-    const std::uint8_t closing = rom_->byte(cg_ranges[n].end);
-    for (std::size_t i = 0; i < landed; ++i)
-        if (rows()[row + i] >> 8 == closing) return import_check::row_ends_list;
+    const std::size_t length = landed * (record_head + landed_columns);
+    if (length > list_room(n)) return import_check::list_too_long;
+    if (begins_record(rom_->byte(cg_ranges[n].end)) && !fillable(list_room(n) - length))
+        return import_check::room_unfillable;
     return import_check::fits;
 }
 
@@ -203,12 +225,12 @@ bool cg_pictures_t::save() {
         write_set(*shared_, shared_first_code);
         for (std::uint8_t bank : chip_banks) write_set(*root_->chip_bank(bank), map_tilesets_t::first_code);
         for (std::size_t n = 0; n < picture_count; ++n)
-            if (pictures_[n].changed) write_list(n);
+            if (pictures_[n].changed && !write_list(n)) return false;
         return true;
     });
 }
 
-void cg_pictures_t::write_list(std::size_t n) {
+bool cg_pictures_t::write_list(std::size_t n) {
     std::vector<std::uint8_t> list;
     for (const auto& [address, rec] : pictures_[n].records) {
         list.push_back(rec.high);
@@ -217,13 +239,27 @@ void cg_pictures_t::write_list(std::size_t n) {
         list.insert(list.end(), rec.codes.begin(), rec.codes.end());
     }
     const cg_range_t range = cg_ranges[n];
-    // A shorter list is closed the way the full one was.
-    if (list.size() < list_room(n)) list.push_back(rom_->byte(range.end));
+    const std::size_t room = list_room(n);
+    const std::uint8_t closing = rom_->byte(range.end);
+    if (list.size() < room && !begins_record(closing)) {
+        // A shorter list is closed the way the full one was.
+        list.push_back(closing);
+    } else if (list.size() < room) {
+        // The list is read to its end offset: what stands behind its last
+        // record would be read as records, so that room holds records
+        // without codes, of the last record's row (or of row 2000, which is
+        // not shown, for a list of none).
+        if (!fillable(room - list.size())) return false;
+        const cg_records_t& records = pictures_[n].records;
+        const cg_record_t last = records.empty() ? cg_record_t{0x20, 0x00, 0, {}} : records.rbegin()->second;
+        append_empty_records(list, last.high, static_cast<std::uint8_t>(last.row_bits | last.column), room - list.size());
+    }
     // An import was checked to fit; a list that does not stays out of the
     // picture's neighbours and refuses the save.
     write_fence_t own(*rom_, {list_range(n)});
     rom_->write(range.first, list);
     own.commit();
+    return true;
 }
 
 } // namespace nes

@@ -15,8 +15,10 @@ class rom_t;
 class map_graphics_t;
 
 // Where the update list of a CG picture lies: records are read from `first`
-// while the read position is below `end`; the byte at `end` closes the list,
-// and a record that starts with that byte closes a list written shorter.
+// while the read position is below `end`. A byte at `end` that no record can
+// begin with also closes a list written shorter; where it can begin one, the
+// whole range is read, and a shorter list is followed by records that hold
+// no code.
 struct cg_range_t {
     std::size_t first;
     std::size_t end;
@@ -75,10 +77,13 @@ public:
     cg_pictures_t(const cg_pictures_t&) = delete;
     cg_pictures_t& operator=(const cg_pictures_t&) = delete;
 
-    // The records of one list, up to `end` or to a record that starts with
-    // the closing byte at `end`. A second record of a row is appended to the
-    // first only when the two hold fewer than 16 codes together.
+    // The records of one list, up to `end`, or to a record that starts with
+    // the byte at `end` where that byte cannot begin a record. A second record
+    // of a row is appended to the first only when the two hold fewer than 16
+    // codes together.
     static cg_records_t parse(const rom_t& image, std::size_t first, std::size_t end);
+    // Whether a list's first byte can be a name-table address: 0x20-0x27.
+    static bool begins_record(std::uint8_t byte) { return byte >= 0x20 && byte <= 0x27; }
 
     const cg_picture_t& picture(std::size_t n) const { return pictures_.at(n); }
     // Every code the picture's records use.
@@ -88,10 +93,11 @@ public:
     // picture that shares its tile set.
     std::vector<std::uint8_t> import_codes(std::size_t n) const;
 
-    // `row_ends_list`: a row of the import starts with the byte that closes
-    // the picture's list, so its record would read back as the list's end and
-    // it and every row below it would be lost.
-    enum class import_check { fits, too_many_tiles, list_too_long, row_ends_list };
+    // `room_unfillable`: the picture's list is read to its end offset, and
+    // the 1, 2 or 5 bytes the shorter list leaves cannot be filled with
+    // records that hold no code (3 or 4 bytes each), so what stands there
+    // would be read back as records.
+    enum class import_check { fits, too_many_tiles, list_too_long, room_unfillable };
     // Whether `tile_rows` x `tile_columns` tiles placed at screen row index
     // `row` and column `column` (clipped to the screen) can be written.
     import_check check_import(std::size_t n, std::size_t row, std::size_t column, std::size_t tile_rows,
@@ -114,7 +120,8 @@ public:
 
 private:
     void fill_cells(cg_picture_t& picture) const;
-    void write_list(std::size_t n);
+    // False, writing nothing, where the room the list leaves cannot be filled.
+    bool write_list(std::size_t n);
     std::size_t landed_rows(std::size_t row, std::size_t tile_rows) const;
 
     rom_t* rom_;
