@@ -104,15 +104,15 @@ TEST_F(HeroInfoDlg, OpensWithTheGeneralsValues) {
     edit(model_general, [&](CHeroInfoDlg& d) {
         EXPECT_FALSE(d.item<QCheckBox>(D::IDC_SPECIAL_ATTACK)->isChecked());
         EXPECT_EQ(combo(d, D::IDC_ATTACK)->code(), 0x20);
-        ASSERT_TRUE(d.models()[1]);
+        ASSERT_TRUE(d.shown_models()[1]);
         EXPECT_EQ(combo(d, D::IDC_LAYOUT2)->code(), 0x36);
         EXPECT_EQ(d.model_frames()[1][9], doc.hero_models->get(0x0C, 0x90, 2));
         EXPECT_EQ(d.model_frames()[1][10], doc.hero_models->get(0x0C, 0x90, 3));
         d.close();
     });
     edit(one_model_general, [&](CHeroInfoDlg& d) {
-        EXPECT_TRUE(d.models()[0]);
-        EXPECT_FALSE(d.models()[1]);
+        EXPECT_TRUE(d.shown_models()[0]);
+        EXPECT_FALSE(d.shown_models()[1]);
         EXPECT_EQ(combo(d, D::IDC_LAYOUT2)->currentIndex(), -1);
         EXPECT_EQ(d.model_frames()[1], nes::hero_model_cells_t{});
         d.close();

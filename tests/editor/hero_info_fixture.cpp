@@ -58,6 +58,7 @@ image_builder hero_info_image(bool vexal, std::uint16_t first_pointer) {
     image.poke(hero_attack_base + model_general, {0x20});
     image.poke(hero_attack_base + one_model_general, {0x21});
     image.poke(hero_attack_base + overlap_general, {0x22});
+    image.poke(hero_attack_base + eight_entry_general, {0x23});
 
     // The villager models right behind the records.
     std::vector<std::uint16_t> pointers;
@@ -74,19 +75,28 @@ image_builder hero_info_image(bool vexal, std::uint16_t first_pointer) {
     image.poke(0x67A10 + descriptor_number, {0x00}).poke(0x67AA0 + descriptor_number, {0x01});
     image.poke(descriptor_at, {0x00, 44, 45, 46, 47, 52, 53});
 
-    // Battle models: every id one entry; 40-42 two entries of layout 0x36.
+    // Battle models: every id one entry; 40-42 two entries of layout 0x36,
+    // 44 and 45 eight of layout 0x3E.
+    const auto model_record = [](int id) -> std::vector<std::uint8_t> {
+        const auto b = [](int v) { return static_cast<std::uint8_t>(v); };
+        if (id <= 42) return {1, 0x36, b(2 * (id - 40)), 0, b(2 * (id - 40) + 1), 0};
+        if (id == 43) return {1, 0x36, 128, 0, 129, 0};
+        if (id == 199) return {0, 0x38, 1, 0, 2, 0, 3, 0};
+        if (id != 44 && id != 45) return {0, 0x38, b(id), 0};
+        std::vector<std::uint8_t> record = {7, 0x3E};
+        for (int e = 0; e < 8; ++e) {
+            record.push_back(b(0x20 + 0x10 * (id - 44) + e));
+            record.push_back(0);
+        }
+        return record;
+    };
     std::size_t at = 0x46B85;
     for (int id = 40; id <= 254; ++id) {
-        std::vector<std::uint8_t> record = {0, 0x38, static_cast<std::uint8_t>(id), 0};
-        if (id >= 40 && id <= 42)
-            record = {
-                1, 0x36, static_cast<std::uint8_t>(2 * (id - 40)), 0, static_cast<std::uint8_t>(2 * (id - 40) + 1), 0};
-        if (id == 43) record = {1, 0x36, 128, 0, 129, 0};
-        if (id == 199) record = {0, 0x38, 1, 0, 2, 0, 3, 0};
+        const std::vector<std::uint8_t> record = model_record(id);
         image.poke(at, record);
         at += record.size();
     }
-    for (int n : {0x20, 0x21, 0x22}) {
+    for (int n : {0x20, 0x21, 0x22, 0x23}) {
         const std::uint16_t list = static_cast<std::uint16_t>(0x100 + 8 * (n - 0x20));
         image.poke(0x4692B + n, {static_cast<std::uint8_t>(list & 0xFF)})
             .poke(0x469A3 + n, {static_cast<std::uint8_t>(list >> 8)});
@@ -96,6 +106,7 @@ image_builder hero_info_image(bool vexal, std::uint16_t first_pointer) {
     image.poke(0x3C010 + 0x100, {1, 0, 40, 41});
     image.poke(0x3C010 + 0x108, {0, 0, 42});
     image.poke(0x3C010 + 0x110, {0, 0, 43});
+    image.poke(0x3C010 + 0x118, {1, 0, 44, 45});
 
     // Figure 3: base tile 0x10, layout kind 6.
     image.poke(0x530D6 + 2 * figure_number, {figure_base, 0x06});

@@ -25,6 +25,7 @@ inline constexpr int named_general = 0;      // named 刘备 (B0 15 16)
 inline constexpr int page0_general = 6;      // named 05 刘, a page-0 code first
 inline constexpr int overlap_general = 7;    // model 43, its tiles where the plain battle font starts
 inline constexpr int bank2_general = 8;      // strips 0x30-0x35 in bank 2: past the plain store's 36
+inline constexpr int eight_entry_general = 9;  // battle-model number 0x23: models 44 and 45, eight entries each
 inline constexpr std::uint16_t default_first_pointer = 0xA100;
 // Records of every general's 26 bytes, plus the two names, plus the
 // villager models: with this first pointer they fill the bank exactly.
@@ -35,6 +36,10 @@ inline constexpr std::size_t descriptor_at = 0x5C010 + 0x0100;
 inline constexpr std::uint8_t figure_number = 3;
 inline constexpr std::uint8_t figure_base = 0x10;
 inline constexpr std::size_t model_region_tiles = 0x18010 + 256 * 16;  // bank 0C page 90
+// Models 44 and 45: layout 0x3E, entries naming tiles 0x20-0x27 and 0x30-0x37
+// of region 0C/90; a record is the count and layout bytes, then two bytes an entry.
+inline constexpr std::size_t eight_entry_records = 0x46B85 + 3 * 6 + 6;
+inline constexpr std::size_t eight_entry_record_bytes = 2 + 8 * 2;
 } // namespace hero_info
 
 // A plain image (or an extended edition) for the general editor: records,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/tile_codec.h"
 #include "hero_info_fixture.h"
 #include "records/hero_model_cache.h"
 #include "test_input.h"
@@ -21,6 +22,13 @@ nes::tile_image_t flat(std::uint8_t v) { return nes::tile_image_t(64, v); }
 
 constexpr std::size_t model_records = 0x46B85;
 constexpr std::size_t record_bytes = 6;  // models 40-42: two entries each
+
+// The bytes of `tile` encoded into `image` at `at`.
+void put_tile(bytes_t& image, std::size_t at, const nes::tile_image_t& tile) {
+    const auto bytes = nes::encode_tile(tile);
+    ASSERT_TRUE(bytes);
+    std::copy(bytes->begin(), bytes->end(), image.begin() + static_cast<std::ptrdiff_t>(at));
+}
 
 QPoint sprite_frame_at(int f) { return {36 * f + 10, 10}; }
 QPoint model_frame_at(int k) { return {65 * k + 10, 10}; }
@@ -109,10 +117,75 @@ TEST_F(HeroInfoFrames, BattleModelsOverSharedTilesShowAndStoreOneImport) {
     }
 }
 
+TEST_F(HeroInfoFrames, ABattleModelWhoseLayoutNamesACellTwiceKeepsTheHiddenTileUntilAnImport) {
+    // Each of these layouts ends in cell 0 twice, so entry 6's tile lies
+    // under entry 7's and never shows. Number 0x23's models 44 and 45 have
+    // eight entries each; both are laid out by the key.
+    for (std::uint8_t key : {0x3E, 0x4A, 0x4E, 0x50, 0x52}) {
+        SCOPED_TRACE(testing::Message() << "layout " << std::hex << int(key));
+        zt::image_builder built = zt::hero_info_image(false);
+        for (std::size_t m = 0; m < 2; ++m) built.poke(eight_entry_records + m * eight_entry_record_bytes + 1, {key});
+        open(built, false);
+        const nes::hero_model_cache_t held(image());
+        ASSERT_NE(held.get(0x0C, 0x90, 0x26), held.get(0x0C, 0x90, 0x27));
+        ASSERT_NE(held.get(0x0C, 0x90, 0x36), held.get(0x0C, 0x90, 0x37));
+        const bytes_t before = image().data;
+
+        EXPECT_TRUE(apply(eight_entry_general, [](CHeroInfoDlg&) {}));
+        EXPECT_EQ(zt::image_differences(image().data, before), "");
+
+        // Cell c of the picture holds c mod 4. Each of model 44's entries
+        // takes the picture of the cell it fills, the hidden one included;
+        // model 45, only looked at, keeps its tiles.
+        EXPECT_TRUE(apply(eight_entry_general, [&](CHeroInfoDlg& d) {
+            zt::click_at(d.item(D::IDC_MODEL_AREA), model_frame_at(0));
+            answer_picture(d, D::sprite_color_ids, 32, 32, [](int x, int y) { return (x / 8 + 4 * (y / 8)) % 4; });
+            d.click(D::IDC_FRAME_IMPORT);
+        }));
+        bytes_t expected = before;
+        const nes::hero_layout_t* layout = nes::find_hero_layout(key);
+        ASSERT_NE(layout, nullptr);
+        for (std::size_t e = 0; e < layout->cells.size(); ++e)
+            put_tile(expected, model_region_tiles + (0x20 + e) * nes::tile_bytes,
+                     flat(static_cast<std::uint8_t>(layout->cells[e] % 4)));
+        EXPECT_EQ(zt::image_differences(image().data, expected), "");
+    }
+}
+
+TEST_F(HeroInfoFrames, AModelCellWhoseTileTheCacheLacksShowsNoImportAndStoresNone) {
+    // Model 42 (layout 0x36: cells 9, 10) in region 0C/A0 of 176 tiles:
+    // entry 0 names its last tile, entry 1 one past it.
+    zt::image_builder built = zt::hero_info_image(false);
+    built.poke(nes::hero_model_table_t::region_table + 2 * 0x21 + 1, {0xA0});
+    built.poke(model_records + 2 * record_bytes + 2, {0xAF, 0, 0xB0, 0});
+    open(built, false);
+    const bytes_t before = image().data;
+    const auto check_frame = [](CHeroInfoDlg& d) {
+        for (std::size_t i = 0; i < 16; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(d.model_frames()[0][i], i == 9 ? flat(1) : nes::tile_image_t{});
+        }
+    };
+    EXPECT_TRUE(apply(one_model_general, [&](CHeroInfoDlg& d) {
+        zt::click_at(d.item(D::IDC_MODEL_AREA), model_frame_at(0));
+        answer_picture(d, D::sprite_color_ids, 32, 32, [](int, int) { return 1; });
+        d.click(D::IDC_FRAME_IMPORT);
+        check_frame(d);
+    }));
+    bytes_t expected = before;
+    put_tile(expected, nes::hero_model_cache_t::area_begin + (2 * 256 + 0xAF) * nes::tile_bytes, flat(1));
+    EXPECT_EQ(zt::image_differences(image().data, expected), "");
+    reopen(one_model_general, check_frame);
+}
+
 TEST_F(HeroInfoFrames, ADeathFigureShowsAndStoresOnlyTheSlotsThatNameATile) {
     // Figure 3, base 0x10 and layout kind 6: slots 0 and 2 are empty, slots
     // 1, 3, 4, 5 name tiles 0x10-0x13 of bank 0.
     open(false);
+    const bytes_t before = image().data;
+    // The bank holds a tile 0xFF, with pixels other than those of the
+    // picture's empty slots: an empty slot still names no tile.
+    ASSERT_NE(nes::figure_tiles_t(image()).tile(0, nes::empty_figure_slot), flat(2));
     const auto check_figure = [](CHeroInfoDlg& d) {
         EXPECT_EQ(d.figure_tiles(), (nes::figure_images_t{{{}, flat(1), {}, flat(3), flat(0), flat(1)}}));
     };
@@ -123,11 +196,10 @@ TEST_F(HeroInfoFrames, ADeathFigureShowsAndStoresOnlyTheSlotsThatNameATile) {
         d.click(D::IDC_FRAME_IMPORT);
         check_figure(d);
     }));
-    const nes::figure_tiles_t stored(image());
-    EXPECT_EQ(stored.tile(0, 0x10), flat(1));
-    EXPECT_EQ(stored.tile(0, 0x11), flat(3));
-    EXPECT_EQ(stored.tile(0, 0x12), flat(0));
-    EXPECT_EQ(stored.tile(0, 0x13), flat(1));
+    bytes_t expected = before;
+    const std::pair<std::uint8_t, std::uint8_t> stored[] = {{0x10, 1}, {0x11, 3}, {0x12, 0}, {0x13, 1}};
+    for (const auto& [tile, value] : stored) put_tile(expected, nes::figure_tiles_t::tile_offset(0, tile), flat(value));
+    EXPECT_EQ(zt::image_differences(image().data, expected), "");
     reopen(plain_general, check_figure);
 }
 

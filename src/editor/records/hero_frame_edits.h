@@ -5,23 +5,27 @@
 
 #include "records/hero_model_table.h"
 #include "world/figure_tiles.h"
+#include "world/sprite_frames.h"
 #include "world/sprite_tiles.h"
 
 // The tiles that the general editor's imports changed and Apply has not yet
 // stored, kept by where they are stored rather than by the frame that shows
-// them. Every walking-sprite frame, battle-model cell and figure slot is
-// drawn from its store with these tiles over it: two frames that name the
-// same stored tiles show one import, a place that names nothing stored
-// shows nothing, and Apply stores exactly these tiles, whatever order the
-// frames come in. So what the dialog shows is what Apply stores.
+// them. All three frame areas are composed here alike, each from its store
+// (the walking sprite through the frame source the dialog was given) with
+// these tiles over it: two frames that name the same stored tiles show one
+// import, a place that names nothing stored shows nothing, and Apply stores
+// exactly these tiles, whatever order the frames come in. So what the
+// dialog shows is what Apply stores.
 class hero_frame_edits {
 public:
-    hero_frame_edits(nes::sprite_tiles_t& sprites, nes::hero_model_cache_t& models, nes::figure_tiles_t& figures)
-        : sprites_(sprites), models_(models), figures_(figures) {}
+    hero_frame_edits(const nes::sprite_frames_t& reader, nes::sprite_tiles_t& sprites,
+                     nes::hero_model_cache_t& model_cache, nes::figure_tiles_t& figures)
+        : reader_(reader), sprites_(sprites), model_cache_(model_cache), figures_(figures) {}
 
-    // The imported tiles of walking-sprite frame (bank, frame), or null when
-    // none were imported: the frame then shows as the tiles hold it.
-    const nes::sprite_frame_t* sprite_frame(std::uint8_t bank, std::uint8_t frame) const;
+    // The six frames of a descriptor as the reader gives them, each imported
+    // frame in place of the one read.
+    nes::sprite_frames6_t sprite_frames(const nes::sprite_descriptor_t& descriptor) const;
+    bool sprite_frame_imported(std::uint8_t bank, std::uint8_t frame) const;
     // A frame the tiles lack takes nothing.
     void import_sprite_frame(std::uint8_t bank, std::uint8_t frame, const nes::sprite_frame_t& tiles);
 
@@ -57,8 +61,9 @@ private:
     const nes::tile_image_t& model_tile(const nes::hero_model_key_t& key) const;
     const nes::tile_image_t& figure_tile(std::uint8_t bank, std::uint8_t index) const;
 
+    const nes::sprite_frames_t& reader_;
     nes::sprite_tiles_t& sprites_;
-    nes::hero_model_cache_t& models_;
+    nes::hero_model_cache_t& model_cache_;
     nes::figure_tiles_t& figures_;
     std::map<frame_key_t, nes::sprite_frame_t> sprite_frames_;
     std::map<nes::hero_model_key_t, nes::tile_image_t> model_tiles_;

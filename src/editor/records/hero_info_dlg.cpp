@@ -74,7 +74,7 @@ CHeroInfoDlg::CHeroInfoDlg(const tables_t& tables, std::uint8_t number, QWidget*
       hero_(tables.heroes[number]),
       vexal_(tables.rom.is_vexal()),
       name_preview_(tables.codec, tables.talk_font),
-      edits_(tables.sprite_tiles, *tables.battle_models.cache, tables.figure_tiles) {
+      edits_(tables.reader, tables.sprite_tiles, *tables.battle_models.cache, tables.figure_tiles) {
     // No OK or Cancel button: Enter and Esc do nothing, the close box cancels.
     set_enter_esc(framework::enter_esc::swallowed);
     build_layout();

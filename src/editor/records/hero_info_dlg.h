@@ -142,7 +142,7 @@ public:
     const nes::sprite_frames6_t& sprite_frames() const { return frames_; }
     const nes::sprite_descriptor_t& descriptor() const { return descriptor_; }
     const std::array<nes::hero_model_cells_t, 2>& model_frames() const { return model_frames_; }
-    const std::array<std::optional<nes::hero_model_t>, 2>& models() const { return models_; }
+    const std::array<std::optional<nes::hero_model_t>, 2>& shown_models() const { return shown_models_; }
     const nes::figure_entry_t& figure() const { return figure_; }
     const nes::figure_images_t& figure_tiles() const { return figure_images_; }
     const std::vector<nes::glyph_t>& name_glyphs() const { return name_preview_.glyphs(); }
@@ -262,7 +262,7 @@ private:
     // over them.
     hero_frame_edits edits_;
     nes::sprite_frames6_t frames_{};
-    std::array<std::optional<nes::hero_model_t>, 2> models_;
+    std::array<std::optional<nes::hero_model_t>, 2> shown_models_;
     std::array<nes::hero_model_cells_t, 2> model_frames_{};
     int figure_number_ = 0;
     nes::figure_entry_t figure_{};

@@ -113,7 +113,7 @@ bool CHeroInfoDlg::records_fit(nes::game_text_t name) {
 
 bool CHeroInfoDlg::imported_frames_fit() {
     for (std::size_t f = 0; f < frames_.size(); ++f) {
-        if (!edits_.sprite_frame(descriptor_[0], descriptor_[f + 1])) continue;
+        if (!edits_.sprite_frame_imported(descriptor_[0], descriptor_[f + 1])) continue;
         const QString refusal = frame_refusal(f);
         if (refusal.isEmpty()) continue;
         framework::ui().message(this, refusal);

@@ -31,10 +31,7 @@ void CHeroInfoDlg::render_frames() {
 }
 
 void CHeroInfoDlg::show_sprite_frames() {
-    frames_ = t_.reader.get_frames(descriptor_);
-    for (std::size_t f = 0; f < frames_.size(); ++f)
-        if (const nes::sprite_frame_t* imported = edits_.sprite_frame(descriptor_[0], descriptor_[f + 1]))
-            frames_[f] = *imported;
+    frames_ = edits_.sprite_frames(descriptor_);
     item(IDC_SPRITE_AREA)->update();
 }
 
@@ -57,12 +54,12 @@ void CHeroInfoDlg::read_models(int number) {
     drop_models();
     const std::map<std::uint8_t, nes::hero_model_t> found = t_.battle_models.get_hero_models(number);
     auto it = found.begin();
-    for (std::size_t k = 0; k < models_.size() && it != found.end(); ++k, ++it) models_[k] = it->second;
-    for (std::size_t k = 0; k < models_.size(); ++k) {
+    for (std::size_t k = 0; k < shown_models_.size() && it != found.end(); ++k, ++it) shown_models_[k] = it->second;
+    for (std::size_t k = 0; k < shown_models_.size(); ++k) {
         auto* keys = combo(k == 0 ? IDC_LAYOUT1 : IDC_LAYOUT2);
         // A missing model shows an empty frame and no key.
-        if (models_[k])
-            keys->show_value(models_[k]->layout);
+        if (shown_models_[k])
+            keys->show_value(shown_models_[k]->layout);
         else
             keys->select_code(-1);
     }
@@ -70,25 +67,25 @@ void CHeroInfoDlg::read_models(int number) {
 }
 
 void CHeroInfoDlg::drop_models() {
-    models_ = {};
+    shown_models_ = {};
     edits_.drop_model_tiles();
     compose_models();
 }
 
 void CHeroInfoDlg::compose_models() {
     // Both frames: the two models may share tiles.
-    for (std::size_t k = 0; k < models_.size(); ++k)
-        model_frames_[k] = models_[k] ? edits_.model_cells(*models_[k]) : nes::hero_model_cells_t{};
+    for (std::size_t k = 0; k < shown_models_.size(); ++k)
+        model_frames_[k] = shown_models_[k] ? edits_.model_cells(*shown_models_[k]) : nes::hero_model_cells_t{};
     item(IDC_MODEL_AREA)->update();
 }
 
 void CHeroInfoDlg::OnCbnSelchangeLayout(std::size_t k) {
-    if (!models_[k]) return;
+    if (!shown_models_[k]) return;
     const int key = combo(k == 0 ? IDC_LAYOUT1 : IDC_LAYOUT2)->code();
     if (key < 0) return;
     // Only the arrangement changes: the same tiles, imports included, are
     // laid out again.
-    models_[k]->layout = static_cast<std::uint8_t>(key);
+    shown_models_[k]->layout = static_cast<std::uint8_t>(key);
     compose_models();
 }
 
@@ -166,13 +163,13 @@ QString CHeroInfoDlg::import_refusal() const {
                                                                             : QString::fromUtf8(res::frame_without_tiles);
     if (selected_ >= first_model_frame) {
         const auto k = static_cast<std::size_t>(selected_ - first_model_frame);
-        if (!models_[k]) {
+        if (!shown_models_[k]) {
             const int attack = combo(IDC_ATTACK)->code();
             return QString::fromUtf8(res::model_frame_missing)
                 .arg(framework::hex2(attack < 0 ? attack_byte_ : attack))
                 .arg(k + 1);
         }
-        return edits_.stores_model_tile(*models_[k]) ? QString() : QString::fromUtf8(res::frame_without_tiles);
+        return edits_.stores_model_tile(*shown_models_[k]) ? QString() : QString::fromUtf8(res::frame_without_tiles);
     }
     return frame_refusal(static_cast<std::size_t>(selected_));
 }
@@ -200,7 +197,7 @@ void CHeroInfoDlg::OnBnClickedFrameImport() {
         show_figure();
     } else if (selected_ >= first_model_frame) {
         const auto k = static_cast<std::size_t>(selected_ - first_model_frame);
-        edits_.import_model_cells(*models_[k], hero_frame_tiles::cut_model_frame(values));
+        edits_.import_model_cells(*shown_models_[k], hero_frame_tiles::cut_model_frame(values));
         compose_models();
     } else {
         const auto f = static_cast<std::size_t>(selected_);
