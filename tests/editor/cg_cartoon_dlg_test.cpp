@@ -48,22 +48,35 @@ bytes_t expected_tile(int tiles_wide, int k) {
     return bytes_t(b->begin(), b->end());
 }
 
-struct cg_fixture : ::testing::Test {
-    zt::temp_dir dir;
-    zt::image_builder built = zt::cg_image();
+// A dialog over an image of the tests' own.
+struct cg_on {
+    explicit cg_on(const zt::image_builder& b) : built(b) { dlg.init_for_test(); }
+    void choose(int picture) { ASSERT_TRUE(zt::pick(dlg.item<framework::code_combo>(CGCartoonDlg::IDC_CHOICE), picture)); }
+    void select(QPoint from, QPoint to) {
+        zt::press(dlg.item(CGCartoonDlg::IDC_PICTURE), from);
+        zt::release(dlg.item(CGCartoonDlg::IDC_PICTURE), to);
+    }
+    bytes_t built_bytes(std::size_t at, std::size_t n) const {
+        return bytes_t(built.bytes().begin() + static_cast<long>(at), built.bytes().begin() + static_cast<long>(at + n));
+    }
+
+    zt::image_builder built;
     nes::rom_t rom = built.rom();
     nes::palette_store_t palettes{rom};
     nes::cg_pictures_t cg{rom};
     CGCartoonDlg dlg{rom, palettes, cg};
+};
 
-    void SetUp() override { dlg.init_for_test(); }
+struct cg_fixture : ::testing::Test, cg_on {
+    cg_fixture() : cg_on(zt::cg_image()) {}
     QWidget* area() { return dlg.item(CGCartoonDlg::IDC_PICTURE); }
     void drag(QPoint from, QPoint to) {
         zt::press(area(), from);
         zt::move_to(area(), to, Qt::LeftButton);
         zt::release(area(), to);
     }
-    void choose(int picture) { ASSERT_TRUE(zt::pick(dlg.item<framework::code_combo>(CGCartoonDlg::IDC_CHOICE), picture)); }
+
+    zt::temp_dir dir;
 };
 
 TEST_F(cg_fixture, OpensOnPictureZeroWithItsCodes) {
@@ -163,25 +176,6 @@ TEST_F(cg_fixture, ImportsThatCannotHappen) {
         EXPECT_FALSE(cg.picture(static_cast<std::size_t>(c.picture)).changed);
     }
 }
-
-// A dialog over an image of the tests' own.
-struct cg_on {
-    explicit cg_on(const zt::image_builder& b) : built(b) { dlg.init_for_test(); }
-    void choose(int picture) { ASSERT_TRUE(zt::pick(dlg.item<framework::code_combo>(CGCartoonDlg::IDC_CHOICE), picture)); }
-    void select(QPoint from, QPoint to) {
-        zt::press(dlg.item(CGCartoonDlg::IDC_PICTURE), from);
-        zt::release(dlg.item(CGCartoonDlg::IDC_PICTURE), to);
-    }
-    bytes_t built_bytes(std::size_t at, std::size_t n) const {
-        return bytes_t(built.bytes().begin() + static_cast<long>(at), built.bytes().begin() + static_cast<long>(at + n));
-    }
-
-    zt::image_builder built;
-    nes::rom_t rom = built.rom();
-    nes::palette_store_t palettes{rom};
-    nes::cg_pictures_t cg{rom};
-    CGCartoonDlg dlg{rom, palettes, cg};
-};
 
 // Lists whose end offset holds a byte that their own records begin with are
 // shown whole and take an import: picture 1 closed by 0x21 keeps tile 80,
